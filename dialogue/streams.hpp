@@ -1,0 +1,70 @@
+// The three standard streams as text streams: unbuffered output in which each
+// line feed goes out as carriage return + line feed, and input read a byte at
+// a time in which carriage return + line feed arrives as one line feed, with a
+// push-back of one byte. No other byte is changed in either direction.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dialogue {
+
+// Writes `bytes` to descriptor `fd` in text mode, as one write where the
+// system allows it; short and interrupted writes are completed. Returns false
+// when the write fails (a closed pipe, a full device).
+bool write_text(int fd, std::string_view bytes);
+
+// Standard output with its column (1 at the start of a line). A failed write
+// raises the device error.
+class output_stream {
+public:
+    explicit output_stream(int fd) : fd_(fd) {}
+    void write(std::string_view bytes);           // column + length
+    void write_line(std::string_view bytes);      // bytes and a line feed in one write; column 1
+    void write_line_ends(int count);              // count line feeds; column 1
+    std::uint64_t column() const { return column_; }
+
+private:
+    int fd_;
+    std::uint64_t column_ = 1;
+};
+
+class input_channel {
+public:
+    static constexpr int end_of_input = -1;
+
+    // Classifies the descriptor once: a regular file or not.
+    explicit input_channel(int fd);
+    input_channel(int fd, bool regular_file);
+
+    // The next byte after the text-mode translation, or end_of_input. Once
+    // the input has ended it stays ended. A failed read raises the device error.
+    int read();
+    // Makes `byte` (which may be end_of_input) the next one read.
+    void push_back(int byte);
+    bool is_regular_file() const { return regular_file_; }
+
+private:
+    int read_raw();
+
+    static constexpr int nothing = -2;
+    int fd_;
+    bool regular_file_;
+    bool ended_ = false;
+    int pushed_back_ = nothing;
+    int raw_pending_ = nothing;  // a raw byte read while looking past a carriage return
+    std::array<unsigned char, 65536> buffer_{};
+    std::size_t position_ = 0;
+    std::size_t length_ = 0;
+};
+
+// The process's streams, set up by the program frame.
+output_stream& standard_output();
+input_channel& standard_input();
+// Sets up the streams: standard input classified, column 1, and a write to a
+// closed pipe reported as a failed write instead of ending the process.
+void set_up_streams();
+
+}  // namespace dialogue

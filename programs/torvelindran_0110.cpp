@@ -1,0 +1,13 @@
+// torvelindran_0110: prices and step in whole öre, the VAT rounded to whole öre.
+#include "dialogue/dialogue.hpp"
+#include "dialogue/frame.hpp"
+
+using namespace dialogue;
+
+void torvelindran_0110() {
+    run_dialogue(ore_dialogue{.source = "torvelindran_0110",
+                              .check_lines = {.first_price = 29, .last_price = 39, .step_length = 49},
+                              .table = {.row = ore_row::whole_ore, .source = "torvelindran_0110", .vat_check_line = 73}});
+}
+
+int main() { return run_program(torvelindran_0110); }

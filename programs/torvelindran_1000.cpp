@@ -1,0 +1,12 @@
+// torvelindran_1000: a rounded row count with a running price.
+#include "dialogue/dialogue.hpp"
+#include "dialogue/frame.hpp"
+
+using namespace dialogue;
+
+void torvelindran_1000() {
+    run_dialogue(kronor_dialogue{.table = counted_table{count_rule::rounded_count, price_rule::running_sum,
+                                                        "torvelindran_1000", 65}});
+}
+
+int main() { return run_program(torvelindran_1000); }

@@ -1,0 +1,11 @@
+// torvelindran_1101: the table stops before the last price.
+#include "dialogue/dialogue.hpp"
+#include "dialogue/frame.hpp"
+
+using namespace dialogue;
+
+void torvelindran_1101() {
+    run_dialogue(kronor_dialogue{.table = running_table{.end = end_test::strict_end}});
+}
+
+int main() { return run_program(torvelindran_1101); }

@@ -1,0 +1,12 @@
+// torvelindran_1111: a rounded row count with prices from the row number.
+#include "dialogue/dialogue.hpp"
+#include "dialogue/frame.hpp"
+
+using namespace dialogue;
+
+void torvelindran_1111() {
+    run_dialogue(kronor_dialogue{.table = counted_table{count_rule::rounded_count, price_rule::indexed_price,
+                                                        "torvelindran_1111", 66}});
+}
+
+int main() { return run_program(torvelindran_1111); }

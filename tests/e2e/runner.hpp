@@ -1,0 +1,59 @@
+// End-to-end cases: a built program is run with a given standard input, and
+// its standard output, standard error and exit status are compared byte for
+// byte with the expected ones.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// How standard input reaches the program: redirected from a regular file, or
+// through a pipe (a form feed before a number is only skipped in a file).
+enum class input_kind { file, pipe };
+
+struct run_result {
+    std::string out;  // raw bytes of standard output
+    std::string err;  // raw bytes of standard error
+    int status = -1;  // exit status, or -1 when the program died by a signal
+};
+
+// Runs the program `name` (for example "torvelindran_0100") from the build's
+// program directory. `stdout_path`, when given, replaces the captured standard
+// output (for example "/dev/full").
+run_result run(const std::string& name, const std::string& input,
+               input_kind kind = input_kind::file, const char* stdout_path = nullptr);
+
+// One case of a table. Expected texts are written with bare line feeds; the
+// runner compares them as the programs write them, each line feed as CR LF.
+struct case_data {
+    std::string name;     // letters, digits and '_' only: it names the test
+    std::string program;  // program name
+    std::string input;    // standard input, bytes as given
+    std::string out;      // expected standard output
+    std::string err;      // expected standard error ("" for none)
+    int status = 0;       // expected exit status
+    input_kind kind = input_kind::file;
+};
+
+void PrintTo(const case_data& c, std::ostream* os);
+
+class program_case : public ::testing::TestWithParam<case_data> {};
+
+// Gives each instantiated case its own readable name.
+std::string case_name(const ::testing::TestParamInfo<case_data>& info);
+
+// Turns every line feed into carriage return + line feed.
+std::string crlf(const std::string& text);
+
+}  // namespace e2e
+
+// The fixture under its plain name, as the instantiation macro needs it.
+using program_case = e2e::program_case;
+
+// Instantiates a table of cases: E2E_CASES(reference, reference_cases())
+#define E2E_CASES(table_name, cases) \
+    INSTANTIATE_TEST_SUITE_P(table_name, program_case, ::testing::ValuesIn(cases), ::e2e::case_name)

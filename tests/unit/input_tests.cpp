@@ -1,0 +1,257 @@
+// Number reading and line skipping: the value of a number text, bit for bit;
+// what is taken from the input and what stays on the line; the errors.
+#include "dialogue/errors.hpp"
+#include "dialogue/input.hpp"
+#include "dialogue/number_text.hpp"
+#include "dialogue/streams.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using dialogue::input_channel;
+using dialogue::number_status;
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// An input channel over the given bytes, as a regular file or as a pipe.
+class fed_input {
+public:
+    fed_input(const std::string& bytes, bool regular_file) {
+        if (regular_file) {
+            file_ = std::tmpfile();
+            std::fwrite(bytes.data(), 1, bytes.size(), file_);
+            std::rewind(file_);
+            fd_ = ::fileno(file_);
+        } else {
+            int fds[2];
+            if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+            if (::write(fds[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+                throw std::runtime_error("short pipe write");
+            }
+            ::close(fds[1]);
+            fd_ = fds[0];
+        }
+        channel_.emplace(fd_);
+    }
+    ~fed_input() {
+        if (file_) std::fclose(file_);
+        else ::close(fd_);
+    }
+    input_channel& channel() { return *channel_; }
+
+    // The bytes left before the next line feed (or the end of input).
+    std::string rest_of_line() {
+        std::string rest;
+        for (int c = channel().read(); c != '\n' && c != input_channel::end_of_input; c = channel().read()) {
+            rest += static_cast<char>(c);
+        }
+        return rest;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    std::optional<input_channel> channel_;
+};
+
+// The error that `action` raises, as "NAME : message", or "" for none.
+template <class Action>
+std::string raised(Action action) {
+    try {
+        action();
+    } catch (const dialogue::program_error& e) {
+        return e.name() + " : " + e.message();
+    }
+    return "";
+}
+
+const std::string data_error = "DATA_ERROR : the input is not a number";
+const std::string range_error = "DATA_ERROR : the number is out of single-precision range";
+const std::string long_error = "DATA_ERROR : the number is longer than 255 characters";
+const std::string end_error = "END_ERROR : end of input";
+
+TEST(ValueOf, GivesTheSingleOfEachAcceptedText) {
+    const struct {
+        const char* text;
+        std::uint32_t bits;
+    } cases[] = {
+        {"12", 0x41400000},           {"12.", 0x41400000},         {"+12", 0x41400000},
+        {"1_2", 0x41400000},          {".5", 0x3F000000},          {"+5", 0x40A00000},
+        {"-0", 0x80000000},           {"1_000.5", 0x447A2000},     {"1.5E3", 0x44BB8000},
+        {"5.e3", 0x459C4000},         {"1e1_0", 0x501502F9},       {"16#1F#", 0x41F80000},
+        {"16#1f#", 0x41F80000},       {"2#11111#", 0x41F80000},    {"2#101#E2", 0x41A00000},
+        {"16#.8#", 0x3F000000},       {"16#8.#", 0x41000000},      {"10:5:", 0x40A00000},
+        {"1.5e-3", 0x3AC49BA6},       {"0.1", 0x3DCCCCCD},         {"0.01", 0x3C23D70A},
+        {"0.0099999994", 0x3C23D70A}, {"0.0099999993", 0x3C23D709}, {"100.000003", 0x42C80000},
+        {"100.000004", 0x42C80001},   {"2.675", 0x402B3333},       {"1234567.891", 0x4996B43F},
+        {"3.4028235e38", 0x7F7FFFFF}, {"1e-50", 0x00000000},       {"-1e-50", 0x80000000},
+        {"8e-46", 0x00000001},        {"7e-46", 0x00000000},       {"0.3", 0x3E99999A},
+        {"10.0000001", 0x41200000},   {"10.000001", 0x41200001},   {"1.00000001", 0x3F800000},
+        {"0.000000000000000000000000000000000000000000001401298464324817", 0x00000001},
+        {"0e2147483647", 0x00000000}, {"1e-2147483647", 0x00000000}, {"2#1#E-3", 0x3E000000},
+        {"1_6#F_F#", 0x437F0000},     {"0.30", 0x3E99999A},        {"17592186044416", 0x55800000},
+    };
+    for (const auto& c : cases) {
+        const auto v = dialogue::value_of(c.text);
+        EXPECT_EQ(v.status, number_status::ok) << c.text;
+        EXPECT_EQ(bits(v.value), c.bits) << c.text;
+    }
+}
+
+TEST(ValueOf, RefusesTextsThatAreNoNumber) {
+    const char* const texts[] = {"abc", ".", "-", "+-5", "e5", "1_", "1__0", "12e", "12E+", "1e",
+                                 "1#", "16#1F", "16#1F:", "16#.#", "16#F_#", "2#102#", "17#1#", "1#1#", "0#0#",
+                                 "16##", "1._5", "_1", "1e_5", "", "- 5", "1.5_"};
+    for (const char* text : texts) EXPECT_EQ(dialogue::value_of(text).status, number_status::not_a_number) << text;
+}
+
+TEST(ValueOf, RefusesNumbersBeyondTheSingleRange) {
+    const std::string texts[] = {"3.4028236e38", "1e40", std::string(300, '9'), "-1e39", "1e2147483647",
+                                 "1e99999999999999999999", "16#1#E40", "0.1e40"};
+    for (const auto& text : texts) EXPECT_EQ(dialogue::value_of(text).status, number_status::out_of_range) << text;
+}
+
+TEST(ValueOf, HugeExponentsAreAnsweredAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(dialogue::value_of("1e2147483647").status, number_status::out_of_range);
+    EXPECT_EQ(bits(dialogue::value_of("1e-2147483647").value), 0U);
+    EXPECT_EQ(bits(dialogue::value_of("-1.5e-2147483647").value), 0x80000000U);
+    EXPECT_EQ(bits(dialogue::value_of("0.000000001e-2147483647").value), 0U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// get on one input line: the value and what is left on the line afterwards.
+TEST(Get, TakesTheNumberAndLeavesTheRestOfTheLine) {
+    const struct {
+        const char* line;
+        std::uint32_t bits;
+        const char* rest;
+    } cases[] = {
+        {"   \t  42", 0x42280000, ""},
+        {"\n\n\n7", 0x40E00000, ""},
+        {"1,5", 0x3F800000, ",5"},
+        {"5 7", 0x40A00000, " 7"},
+        {"12abc", 0x41400000, "abc"},
+        {"12 kr", 0x41400000, " kr"},
+        {"1.2.3", 0x3F99999A, ".3"},
+        {"1.5e3.2", 0x44BB8000, ".2"},
+        {"2#101#E2x", 0x41A00000, "x"},
+        {"10:5:;", 0x40A00000, ";"},
+        {"12\r\n", 0x41400000, ""},
+        {"12\r5", 0x41400000, "\r5"},
+    };
+    for (const bool regular : {true, false}) {
+        for (const auto& c : cases) {
+            fed_input in(std::string(c.line) + "\nnext", regular);
+            EXPECT_EQ(bits(dialogue::get(in.channel())), c.bits) << c.line;
+            EXPECT_EQ(in.rest_of_line(), c.rest) << c.line;
+        }
+    }
+}
+
+TEST(Get, RaisesTheDataErrorForTextThatIsNoNumber) {
+    const std::string lines[] = {"abc", ".", "-", "- 5", "e5", "12e", "12E+", "1_", "1__0", "1e_5",
+                                 "16#1F", "16#1F:", "2#102#", "17#1#", "12ex", "\x94", ",5"};
+    for (const auto& line : lines) {
+        fed_input in(line + "\n", false);
+        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), data_error) << line;
+    }
+}
+
+TEST(Get, RaisesTheRangeErrorForAnInfiniteSingle) {
+    for (const std::string line : {"3.4028236e38", "1e40", "-1e40"}) {
+        fed_input in(line + "\n", false);
+        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), range_error) << line;
+    }
+}
+
+TEST(Get, RaisesTheEndErrorWhenNoNumberComes) {
+    for (const std::string input : {"", "\n\n", "   \t", " \n \n"}) {
+        fed_input in(input, false);
+        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), end_error);
+    }
+}
+
+TEST(Get, SkipsAFormFeedOnlyInAFile) {
+    fed_input file("\f\f 12\n", true);
+    EXPECT_EQ(bits(dialogue::get(file.channel())), 0x41400000U);
+    fed_input pipe("\f12\n", false);
+    EXPECT_EQ(raised([&] { dialogue::get(pipe.channel()); }), data_error);
+}
+
+TEST(Get, ANumberTextLongerThan255CharactersIsConsumedAndRefused) {
+    // Exactly 255 characters are read as a number; more are a data error,
+    // never a different number made of the first and last characters.
+    fed_input fits(std::string(253, '0') + "12 rest\n", false);
+    EXPECT_EQ(bits(dialogue::get(fits.channel())), 0x41400000U);
+    EXPECT_EQ(fits.rest_of_line(), " rest");
+
+    fed_input too_long(std::string(260, '0') + "12 rest\n", false);
+    EXPECT_EQ(raised([&] { dialogue::get(too_long.channel()); }), long_error);
+    EXPECT_EQ(too_long.rest_of_line(), " rest");
+
+    fed_input nines(std::string(300, '9') + "\n", false);
+    EXPECT_EQ(raised([&] { dialogue::get(nines.channel()); }), long_error);
+}
+
+TEST(SkipLine, DiscardsThroughTheLineFeed) {
+    fed_input in("12 kr\n7\n", false);
+    EXPECT_EQ(bits(dialogue::get(in.channel())), 0x41400000U);
+    dialogue::skip_line(in.channel());
+    EXPECT_EQ(bits(dialogue::get(in.channel())), 0x40E00000U);
+    dialogue::skip_line(in.channel());
+    EXPECT_EQ(raised([&] { dialogue::skip_line(in.channel()); }), end_error);
+}
+
+TEST(SkipLine, RaisesTheEndErrorDirectlyAfterTheLastNumber) {
+    fed_input bare("12", false);
+    EXPECT_EQ(bits(dialogue::get(bare.channel())), 0x41400000U);
+    EXPECT_EQ(raised([&] { dialogue::skip_line(bare.channel()); }), end_error);
+
+    // A last line without a line end is discarded; the next read finds the end.
+    fed_input trailing("12 kr", false);
+    dialogue::get(trailing.channel());
+    EXPECT_EQ(raised([&] { dialogue::skip_line(trailing.channel()); }), "");
+    EXPECT_EQ(raised([&] { dialogue::get(trailing.channel()); }), end_error);
+}
+
+TEST(SkipLine, TakesAFormFeedAfterTheLineEndInAFile) {
+    fed_input file("a\n\fb\n", true);
+    dialogue::skip_line(file.channel());
+    EXPECT_EQ(file.channel().read(), 'b');
+    fed_input pipe("a\n\fb\n", false);
+    dialogue::skip_line(pipe.channel());
+    EXPECT_EQ(pipe.channel().read(), '\f');
+}
+
+TEST(InputChannel, TurnsCarriageReturnLineFeedIntoOneLineFeed) {
+    fed_input in("a\r\nb\rc\r\r\nd\r", false);
+    std::string seen;
+    for (int c = in.channel().read(); c != input_channel::end_of_input; c = in.channel().read()) {
+        seen += static_cast<char>(c);
+    }
+    EXPECT_EQ(seen, "a\nb\rc\r\nd\r");
+    EXPECT_EQ(in.channel().read(), input_channel::end_of_input);
+}
+
+TEST(InputChannel, PushesBackOneByteAndTheEndOfInput) {
+    fed_input in("xy", false);
+    const int x = in.channel().read();
+    in.channel().push_back(x);
+    EXPECT_EQ(in.channel().read(), 'x');
+    EXPECT_EQ(in.channel().read(), 'y');
+    const int end = in.channel().read();
+    in.channel().push_back(end);
+    EXPECT_EQ(in.channel().read(), input_channel::end_of_input);
+}
+
+}  // namespace
