@@ -44,10 +44,10 @@ void write_all(int fd, const std::string& bytes) {
 
 }  // namespace
 
-run_result run(const std::string& name, const std::string& input, input_kind kind,
-               const char* stdout_path) {
+run_result run(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
     const std::string program = std::string(TORVELINDRAN_PROGRAM_DIR) + "/" + name;
-    const std::string out_path = stdout_path ? stdout_path : temp_path("out");
+    const bool captured = output == output_kind::captured;
+    const std::string out_path = captured ? temp_path("out") : "/dev/full";
     const std::string err_path = temp_path("err");
     std::string in_path;
 
@@ -64,13 +64,22 @@ run_result run(const std::string& name, const std::string& input, input_kind kin
         posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
         posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
     }
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int closed_pipe[2] = {-1, -1};
+    if (output == output_kind::closed_pipe) {
+        if (::pipe(closed_pipe) != 0) throw std::runtime_error("pipe failed");
+        ::close(closed_pipe[0]);
+        posix_spawn_file_actions_adddup2(&actions, closed_pipe[1], 1);
+        posix_spawn_file_actions_addclose(&actions, closed_pipe[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (closed_pipe[1] >= 0) ::close(closed_pipe[1]);
     if (rc != 0) throw std::runtime_error("cannot start " + program);
 
     if (kind == input_kind::pipe) {
@@ -87,7 +96,7 @@ run_result run(const std::string& name, const std::string& input, input_kind kin
 
     run_result result;
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    if (!stdout_path) {
+    if (captured) {
         result.out = slurp(out_path);
         std::remove(out_path.c_str());
     }

@@ -21,11 +21,14 @@ struct run_result {
     int status = -1;  // exit status, or -1 when the program died by a signal
 };
 
+// Where standard output goes: captured, a device that is always full, or a
+// pipe whose reading end is already closed.
+enum class output_kind { captured, full_device, closed_pipe };
+
 // Runs the program `name` (for example "torvelindran_0100") from the build's
-// program directory. `stdout_path`, when given, replaces the captured standard
-// output (for example "/dev/full").
-run_result run(const std::string& name, const std::string& input,
-               input_kind kind = input_kind::file, const char* stdout_path = nullptr);
+// program directory.
+run_result run(const std::string& name, const std::string& input, input_kind kind = input_kind::file,
+               output_kind output = output_kind::captured);
 
 // One case of a table. Expected texts are written with bare line feeds; the
 // runner compares them as the programs write them, each line feed as CR LF.
