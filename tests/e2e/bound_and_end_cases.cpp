@@ -5,6 +5,7 @@
 // strictly below the last price.
 #include "expect.hpp"
 #include "runner.hpp"
+#include "table_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ namespace {
 using e2e::case_data;
 using e2e::row;
 
-// The typed lines, each ended by a line feed, then an empty final line.
-std::string typed(std::initializer_list<std::string> numbers) {
-    std::string input;
-    for (const auto& n : numbers) input += n + "\n";
-    return input + "\n";
-}
+using e2e::typed;
 
 const std::string inf_vat = "+Inf" + std::string(13, '*');    // fills the 17-wide VAT field
 const std::string inf_total = "+Inf" + std::string(16, '*');  // fills the 20-wide total field
@@ -114,29 +110,7 @@ std::vector<case_data> strict_end_cases() {
 }
 E2E_CASES(strict_end_test, strict_end_cases());
 
-// The rows between the heading and the closing line, each without its line
-// end; fails the test when the frame around them is not the plain one.
-std::vector<std::string> table_rows(const e2e::run_result& r) {
-    const std::string head = e2e::crlf(e2e::opening + e2e::four_prompts + e2e::heading);
-    const std::string tail = e2e::crlf(e2e::closing);
-    std::vector<std::string> rows;
-    EXPECT_EQ(r.out.substr(0, head.size()), head);
-    EXPECT_GE(r.out.size(), head.size() + tail.size());
-    if (r.out.size() < head.size() + tail.size()) return rows;
-    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
-    const std::string body = r.out.substr(head.size(), r.out.size() - head.size() - tail.size());
-    std::size_t start = 0;
-    while (start < body.size()) {
-        const std::size_t end = body.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "unterminated row: " << body.substr(start);
-            break;
-        }
-        rows.push_back(body.substr(start, end - start));
-        start = end + 2;
-    }
-    return rows;
-}
+using e2e::table_rows;
 
 std::string bare(const std::string& line_with_end) { return line_with_end.substr(0, line_with_end.size() - 1); }
 

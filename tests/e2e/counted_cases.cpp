@@ -10,6 +10,7 @@
 
 #include "expect.hpp"
 #include "runner.hpp"
+#include "table_rows.hpp"
 
 #include <array>
 #include <cstddef>
@@ -259,37 +260,11 @@ std::vector<long_table> long_tables() {
     return tables;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            result.push_back(text.substr(start));
-            break;
-        }
-        result.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return result;
-}
-
 class counted_long_table : public ::testing::TestWithParam<long_table> {};
 
 TEST_P(counted_long_table, writes_the_counted_rows) {
     const long_table& t = GetParam();
-    const e2e::run_result r = e2e::run(t.program, t.input);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-
-    const std::string head = e2e::crlf(e2e::opening + e2e::four_prompts + e2e::heading);
-    const std::string tail = e2e::crlf(e2e::closing);
-    ASSERT_GE(r.out.size(), head.size() + tail.size());
-    ASSERT_EQ(r.out.substr(0, head.size()), head);
-    ASSERT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
-
-    const std::vector<std::string> body =
-        split_lines(r.out.substr(head.size(), r.out.size() - head.size() - tail.size()));
+    const std::vector<std::string> body = e2e::table_rows(t.program, t.input);
     ASSERT_EQ(body.size(), static_cast<std::size_t>(t.row_count));
     for (std::size_t i = 0; i < body.size(); ++i) {
         EXPECT_EQ(body[i].size(), 49u) << "row " << i + 1 << ": " << body[i];

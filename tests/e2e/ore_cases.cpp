@@ -11,6 +11,7 @@
 
 #include "expect.hpp"
 #include "runner.hpp"
+#include "table_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -244,29 +245,7 @@ std::string ore_text(long long ore) {
 // Runs 0 to 100 by 0.01 at 25 % and returns the rows as lines without their
 // line ends, after checking everything around them.
 std::vector<std::string> rows_of_long_table(const std::string& program) {
-    const e2e::run_result r = e2e::run(program, feed({"0", "100", "0.01", "25", ""}));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    const std::string head = e2e::crlf(e2e::opening + e2e::four_prompts + e2e::heading);
-    const std::string tail = e2e::crlf(e2e::closing);
-    std::vector<std::string> rows;
-    if (r.out.size() < head.size() + tail.size() || r.out.compare(0, head.size(), head) != 0 ||
-        r.out.compare(r.out.size() - tail.size(), tail.size(), tail) != 0) {
-        ADD_FAILURE() << "heading or closing line differ";
-        return rows;
-    }
-    const std::string body = r.out.substr(head.size(), r.out.size() - head.size() - tail.size());
-    std::size_t start = 0;
-    while (start < body.size()) {
-        const std::size_t end = body.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last row has no line end";
-            break;
-        }
-        rows.push_back(body.substr(start, end - start));
-        start = end + 2;
-    }
-    return rows;
+    return e2e::table_rows(program, feed({"0", "100", "0.01", "25", ""}));
 }
 
 // A step of one öre never drifts: 0 to 100 kronor is exactly 10001 rows, row

@@ -12,6 +12,7 @@
 
 #include "expect.hpp"
 #include "runner.hpp"
+#include "table_rows.hpp"
 
 namespace {
 
@@ -174,28 +175,8 @@ E2E_CASES(reference_dialogue, reference_cases());
 // Runs a reference program that is expected to end normally and returns its
 // table rows, each with a bare line feed, after checking everything around them.
 std::vector<std::string> table_rows(const std::string& input) {
-    const e2e::run_result r = e2e::run(reference, input);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    const std::string head = e2e::crlf(e2e::opening + e2e::four_prompts + e2e::heading);
-    const std::string tail = e2e::crlf(e2e::closing);
-    std::vector<std::string> rows;
-    if (r.out.size() < head.size() + tail.size() || r.out.compare(0, head.size(), head) != 0 ||
-        r.out.compare(r.out.size() - tail.size(), tail.size(), tail) != 0) {
-        ADD_FAILURE() << "output does not have the frame of a normal run:\n" << r.out;
-        return rows;
-    }
-    const std::string body = r.out.substr(head.size(), r.out.size() - head.size() - tail.size());
-    std::size_t start = 0;
-    while (start < body.size()) {
-        const std::size_t end = body.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "unterminated row: " << body.substr(start);
-            break;
-        }
-        rows.push_back(body.substr(start, end - start) + "\n");
-        start = end + 2;
-    }
+    std::vector<std::string> rows = e2e::table_rows(reference, input);
+    for (auto& r : rows) r += '\n';
     return rows;
 }
 

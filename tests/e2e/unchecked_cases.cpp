@@ -4,6 +4,7 @@
 // tables when all four inputs equal a stored set, no rows otherwise.
 #include "expect.hpp"
 #include "runner.hpp"
+#include "table_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ namespace {
 using e2e::case_data;
 using e2e::row;
 
-// The typed lines, each ended by a line feed, then an empty final line.
-std::string typed(std::initializer_list<std::string> numbers) {
-    std::string input;
-    for (const auto& n : numbers) input += n + "\n";
-    return input + "\n";
-}
+using e2e::typed;
 
 std::vector<case_data> unchecked_cases() {
     const std::string p = "torvelindran_0000";
