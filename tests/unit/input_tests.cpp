@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -104,6 +106,42 @@ TEST(ValueOf, GivesTheSingleOfEachAcceptedText) {
         const auto v = dialogue::value_of(c.text);
         EXPECT_EQ(v.status, number_status::ok) << c.text;
         EXPECT_EQ(bits(v.value), c.bits) << c.text;
+    }
+}
+
+// Where the mantissa is exact and one scaling step follows (at most 19
+// significant digits, at most 12 decimals, a magnitude below 2^25), the single
+// must be the one nearest to the typed decimal value: checked against the C
+// library's correctly rounded conversion on many random amounts.
+TEST(ValueOf, TypicalAmountsGiveTheNearestSingle) {
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 200000; ++i) {
+        const int whole_digits = static_cast<int>(random() % 8);  // magnitudes from 2^25 up are left out below
+        const int decimals = 1 + static_cast<int>(random() % 12);
+        std::string text;
+        for (int d = 0; d < whole_digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (text.empty()) text = "0";
+        text += '.';
+        for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
+        const double typed = std::strtod(text.c_str(), nullptr);
+        if (typed >= 33554432.0 || typed < 0x1p-126) continue;
+        const auto v = dialogue::value_of(text);
+        ASSERT_EQ(v.status, number_status::ok) << text;
+        ASSERT_EQ(bits(v.value), bits(std::strtof(text.c_str(), nullptr))) << text;
+    }
+}
+
+TEST(ValueOf, WholeNumbersWithAnExponentGiveTheNearestSingle) {
+    std::mt19937_64 random(1214);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t mantissa = random() >> (random() % 60);
+        const int exponent = static_cast<int>(random() % 20);
+        std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
+        const long double typed = std::strtold(text.c_str(), nullptr);
+        if (typed >= 0x1p64L) continue;
+        const auto v = dialogue::value_of(text);
+        ASSERT_EQ(v.status, number_status::ok) << text;
+        ASSERT_EQ(bits(v.value), bits(std::strtof(text.c_str(), nullptr))) << text;
     }
 }
 
