@@ -29,7 +29,7 @@ struct ore_dialogue {
     check_style checks = check_style::reprompt_loop;
     std::string_view source;  // the program's name, for a failed range check
     cents_check_lines check_lines;
-    ore_table table;
+    ore_row row = ore_row::whole_ore;
 };
 
 void run_dialogue(const kronor_dialogue& variant);

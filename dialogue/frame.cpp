@@ -21,10 +21,10 @@ bool end_open_line() {
 
 int error_end(const program_error& error) {
     end_open_line();
-    std::string report = "\nraised " + error.name();
-    if (!error.message().empty()) report += " : " + error.message();
-    report += '\n';
-    write_text(STDERR_FILENO, report);
+    std::string error_report = "\nraised " + error.name();
+    if (!error.message().empty()) error_report += " : " + error.message();
+    error_report += '\n';
+    write_text(STDERR_FILENO, error_report);
     return 1;
 }
 

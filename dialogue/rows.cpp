@@ -58,7 +58,7 @@ void write_row(const row_values& row, row_layout layout) {
     }
 }
 
-void running_rows(const price_inputs& in, end_test end, row_layout layout) {
+void running_sum(const price_inputs& in, end_test end, row_layout layout) {
     const auto row_due = [&](float row_price) {
         return end == end_test::inclusive_end ? row_price <= in.last_price : row_price < in.last_price;
     };
@@ -72,19 +72,23 @@ void running_rows(const price_inputs& in, end_test end, row_layout layout) {
 }
 
 std::int64_t row_count(const price_inputs& in, const counted_table& table) {
-    const long double quotient =
+    const long double step_quotient =
         (static_cast<long double>(in.last_price) - static_cast<long double>(in.first_price)) /
         static_cast<long double>(in.step_length);
-    long double checked = quotient;
-    if (table.count == count_rule::floored_count) checked = floor(to_single(quotient));
-    overflow_check(checked, table.source, table.check_line);
+    long double counted = step_quotient;
+    if (table.count == count_rule::floored_count) {
+        const float floored_quotient = floor(to_single(step_quotient));
+        counted = floored_quotient;
+    }
+    overflow_check(counted, table.source, table.check_line);
     // Held wider than 32 bits: a quotient just below 2^31 rounds to 2^31.
-    return round_half_away(checked) + 1;
+    return round_half_away(counted) + 1;
 }
 
 void counted_rows(const price_inputs& in, const counted_table& table) {
     const std::int64_t count = row_count(in, table);
     float running_price = in.first_price;
+    // (row_index - 1) stays below 2^31; row_index itself may reach 2^31.
     for (std::int64_t row_index = 1; row_index <= count; ++row_index) {
         float row_price = running_price;
         if (table.price == price_rule::indexed_price) {
@@ -100,35 +104,37 @@ namespace {
 
 constexpr std::string_view elision_line = "       .                 .                  .";
 
-struct example {
-    price_inputs input;
-    std::array<std::string_view, 6> lines;
-};
+using example_table = std::array<std::string_view, 6>;
 
-const std::array<example, 2> examples = {{
-    {{10.0f, 15.0f, 0.5f, 10.0f},
-     {"       10.00             1.00               11.00", "       10.50             1.05               11.55",
-      "       11.00             1.10               12.10", elision_line, elision_line,
-      "       15.00             1.50               16.50"}},
-    {{10.0f, 12.0f, 0.3f, 20.0f},
-     {"       10.00             2.00               12.00", "       10.30             2.06               12.36",
-      "       10.60             2.12               12.72", elision_line, elision_line,
-      "       11.80             2.36               14.16"}},
-}};
+constexpr price_inputs example_input_a{10.0f, 15.0f, 0.5f, 10.0f};
+constexpr example_table example_table_a = {
+    "       10.00             1.00               11.00", "       10.50             1.05               11.55",
+    "       11.00             1.10               12.10", elision_line, elision_line,
+    "       15.00             1.50               16.50"};
 
+constexpr price_inputs example_input_b{10.0f, 12.0f, 0.3f, 20.0f};
+constexpr example_table example_table_b = {
+    "       10.00             2.00               12.00", "       10.30             2.06               12.36",
+    "       10.60             2.12               12.72", elision_line, elision_line,
+    "       11.80             2.36               14.16"};
+
+// Equality of the stored singles, tested in dialogue order.
 bool same_input(const price_inputs& a, const price_inputs& b) {
     return a.first_price == b.first_price && a.last_price == b.last_price && a.step_length == b.step_length &&
            a.vat_percent == b.vat_percent;
 }
 
+void put_lines(const example_table& table) {
+    for (const std::string_view line : table) put_line(line);
+}
+
 }  // namespace
 
 void stored_example_rows(const price_inputs& in) {
-    for (const example& e : examples) {
-        if (same_input(in, e.input)) {
-            for (const std::string_view line : e.lines) put_line(line);
-            return;
-        }
+    if (same_input(in, example_input_a)) {
+        put_lines(example_table_a);
+    } else if (same_input(in, example_input_b)) {
+        put_lines(example_table_b);
     }
 }
 
@@ -143,9 +149,9 @@ void cents_field(std::int64_t amount, int width) {
     put(amount % 100, 0);
 }
 
-void write_whole_ore_row(std::int32_t row_cents, float vat_rate, const ore_table& table) {
+void write_whole_ore_row(std::int32_t row_cents, float vat_rate, std::string_view source, int check_line) {
     const long double product = static_cast<long double>(row_cents) * static_cast<long double>(vat_rate);
-    overflow_check(product, table.source, table.vat_check_line);
+    overflow_check(product, source, check_line);
     const std::int64_t vat_amount = round_half_away(product);
     // Held wider than 32 bits: a large price with its VAT may pass 2^31 öre.
     const std::int64_t price_with_vat = std::int64_t{row_cents} + vat_amount;
@@ -166,14 +172,15 @@ void write_kronor_from_ore_row(std::int32_t row_cents, float vat_percent) {
 
 }  // namespace
 
-void cents_rows(const cents_inputs& in, const ore_table& table) {
+void cents_rows(const cents_inputs& in, ore_row row, std::string_view source, int check_line) {
+    // The VAT as a fraction, rounded once to single (used by whole-öre rows).
     const float vat_rate = to_single(static_cast<long double>(in.vat_percent) / 100.0L);
     // The running öre are held wider than 32 bits, so the sum after the last
     // row may pass 2^31 - 1 and still end the table.
     for (std::int64_t row_cents = in.first_price; row_cents <= in.last_price; row_cents += in.step_length) {
         const auto cents = static_cast<std::int32_t>(row_cents);
-        if (table.row == ore_row::whole_ore) {
-            write_whole_ore_row(cents, vat_rate, table);
+        if (row == ore_row::whole_ore) {
+            write_whole_ore_row(cents, vat_rate, source, check_line);
         } else {
             write_kronor_from_ore_row(cents, in.vat_percent);
         }

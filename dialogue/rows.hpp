@@ -34,7 +34,7 @@ enum class end_test {
     inclusive_end,  // a row while the running price <= the last price
     strict_end,     // a row while the running price < the last price
 };
-void running_rows(const price_inputs& in, end_test end, row_layout layout);
+void running_sum(const price_inputs& in, end_test end, row_layout layout);
 
 // Rows counted beforehand from (last price - first price) / step.
 enum class count_rule {
@@ -64,11 +64,7 @@ enum class ore_row {
     whole_ore,        // the VAT rounded to whole öre, every amount written exactly
     kronor_from_ore,  // each amount computed in kronor from the row's öre
 };
-struct ore_table {
-    ore_row row;
-    std::string_view source;  // names a failed range check of the VAT product
-    int vat_check_line;
-};
-void cents_rows(const cents_inputs& in, const ore_table& table);
+// A failed range check of a row's VAT product names `source` and `check_line`.
+void cents_rows(const cents_inputs& in, ore_row row, std::string_view source, int check_line);
 
 }  // namespace dialogue

@@ -19,7 +19,7 @@ void opening() {
 float as_read(float value) { return value; }
 
 float read_vat_percent(check_style style, const vat_check& vat) {
-    return input_loop(style, texts::vat_percent_prompt, vat.refusal, as_read, vat.accepts);
+    return input_loop(style, texts::vat_percent_prompt, vat.input_error_message, as_read, vat.accepts);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ enum class check_style {
 // One input: prompt, read a number, discard the rest of its line, convert the
 // value, and test it; repeated until the value is accepted.
 template <class Convert, class Accept>
-auto input_loop(check_style style, std::string_view prompt, std::string_view refusal, Convert convert,
+auto input_loop(check_style style, std::string_view prompt, std::string_view input_error_message, Convert convert,
                 Accept accept) {
     for (;;) {
         put(prompt);
@@ -28,14 +28,14 @@ auto input_loop(check_style style, std::string_view prompt, std::string_view ref
         skip_line();
         const auto value = convert(typed);
         if (style == check_style::no_validation || accept(value)) return value;
-        if (style == check_style::reprompt_loop) put_line(refusal);
+        if (style == check_style::reprompt_loop) put_line(input_error_message);
     }
 }
 
 // The test of the VAT percentage and the message that refuses it.
 struct vat_check {
     bool (*accepts)(float vat_percent);
-    std::string_view refusal;
+    std::string_view input_error_message;
 };
 extern const vat_check vat_in_range;       // 0 <= VAT <= 100
 extern const vat_check vat_at_least_zero;  // 0 <= VAT
@@ -56,11 +56,13 @@ struct cents_inputs {
     float vat_percent;
 };
 
-// The source lines that name a failed conversion of each amount to öre.
+// The source lines that name a failed conversion to whole öre: of each
+// amount, and of the VAT product of a row.
 struct cents_check_lines {
     int first_price;
     int last_price;
     int step_length;
+    int vat_product = 0;
 };
 
 // The smallest step accepted: the single nearest 0.01.
@@ -74,8 +76,14 @@ cents_inputs cents_input_section(check_style style, std::string_view source, con
 // floor range-checked and converted.
 std::int32_t to_cents(float amount, std::string_view source, int check_line);
 
-// The line end that closes the last prompt, the title and the column heading.
+// The table section: the line end that closes the last prompt, the title,
+// the column heading and its rule, then the rows.
 void table_heading();
+template <class WriteRows>
+void table_section(WriteRows write_rows) {
+    table_heading();
+    write_rows();
+}
 // The closing line and the wait for one more input line.
 void closing();
 

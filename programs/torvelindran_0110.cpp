@@ -5,9 +5,10 @@
 using namespace dialogue;
 
 void torvelindran_0110() {
-    run_dialogue(ore_dialogue{.source = "torvelindran_0110",
-                              .check_lines = {.first_price = 29, .last_price = 39, .step_length = 49},
-                              .table = {.row = ore_row::whole_ore, .source = "torvelindran_0110", .vat_check_line = 73}});
+    run_dialogue(ore_dialogue{
+        .source = "torvelindran_0110",
+        .check_lines = {.first_price = 29, .last_price = 39, .step_length = 49, .vat_product = 73},
+        .row = ore_row::whole_ore});
 }
 
 int main() { return run_program(torvelindran_0110); }

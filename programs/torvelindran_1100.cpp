@@ -8,7 +8,7 @@ void torvelindran_1100() {
     run_dialogue(ore_dialogue{.checks = check_style::silent_reprompt,
                               .source = "torvelindran_1100",
                               .check_lines = {.first_price = 29, .last_price = 38, .step_length = 47},
-                              .table = {.row = ore_row::kronor_from_ore, .source = "torvelindran_1100", .vat_check_line = 0}});
+                              .row = ore_row::kronor_from_ore});
 }
 
 int main() { return run_program(torvelindran_1100); }
