@@ -144,20 +144,8 @@ TEST(LongLine, IsReadPastFromAFile) {
     }
 }
 
-std::string temp_path(const char* tag) {
-    std::string pattern = std::string(::testing::TempDir()) + "robustness_" + tag + "_XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    ::close(fd);
-    return pattern;
-}
-
 std::string slurp_and_remove(const std::string& path) {
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string bytes = slurp(path);
     std::remove(path.c_str());
     return bytes;
 }

@@ -15,7 +15,6 @@
 extern char** environ;
 
 namespace e2e {
-namespace {
 
 std::string temp_path(const char* tag) {
     std::string pattern = std::string(::testing::TempDir()) + "e2e_" + tag + "_XXXXXX";
@@ -29,6 +28,8 @@ std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+namespace {
 
 void write_all(int fd, const std::string& bytes) {
     std::size_t done = 0;

@@ -49,6 +49,10 @@ class program_case : public ::testing::TestWithParam<case_data> {};
 // Gives each instantiated case its own readable name.
 std::string case_name(const ::testing::TestParamInfo<case_data>& info);
 
+// A new empty temporary file whose name contains `tag`, and the bytes of a file.
+std::string temp_path(const char* tag);
+std::string slurp(const std::string& path);
+
 // Turns every line feed into carriage return + line feed.
 std::string crlf(const std::string& text);
 
