@@ -15,22 +15,14 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstddef>
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -144,12 +136,6 @@ TEST(LongLine, IsReadPastFromAFile) {
     }
 }
 
-std::string slurp_and_remove(const std::string& path) {
-    std::string bytes = slurp(path);
-    std::remove(path.c_str());
-    return bytes;
-}
-
 // The process's state letter from /proc (R, S, D, Z, ...), or '?'.
 char process_state(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -203,36 +189,18 @@ struct measured_run {
 // closing line, has taken every byte fed and sleeps in its read, and reads its
 // peak resident size then.
 measured_run streamed_run(const std::string& name, const pieces& input) {
-    const std::string path = std::string(TORVELINDRAN_PROGRAM_DIR) + "/" + name;
-    const std::string out_path = temp_path("out");
-    const std::string err_path = temp_path("err");
-    int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[0]);
-    if (rc != 0) {
-        ::close(fds[1]);
-        throw std::runtime_error("cannot start " + path);
-    }
+    started_program started = start(name, "", input_kind::pipe);
+    const pid_t pid = started.pid;
+    const int input_fd = started.input_fd;
+    const std::string& out_path = started.out_path;
 
     measured_run m;
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);  // a program that ended early
     bool reading = true;
-    for (std::size_t i = 0; reading && i + 1 < input.size(); ++i) reading = feed(fds[1], input[i]);
+    for (std::size_t i = 0; reading && i + 1 < input.size(); ++i) reading = feed(input_fd, input[i]);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (reading && std::chrono::steady_clock::now() < give_up) {
         int pending = 0;
-        if (::ioctl(fds[1], FIONREAD, &pending) != 0) break;
+        if (::ioctl(input_fd, FIONREAD, &pending) != 0) break;
         const char state = process_state(pid);
         if (state == 'Z' || state == '?') break;
         if (pending == 0 && state == 'S' && file_ends_with(out_path, crlf(closing))) {
@@ -241,16 +209,8 @@ measured_run streamed_run(const std::string& name, const pieces& input) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (reading && !input.empty()) feed(fds[1], input.back());
-    ::close(fds[1]);
-    std::signal(SIGPIPE, previous);
-
-    int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    m.result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    m.result.out = slurp_and_remove(out_path);
-    m.result.err = slurp_and_remove(err_path);
+    if (reading && !input.empty()) feed(input_fd, input.back());
+    m.result = finish(started);
     return m;
 }
 

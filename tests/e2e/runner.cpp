@@ -1,6 +1,7 @@
 #include "runner.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -45,66 +45,83 @@ void write_all(int fd, const std::string& bytes) {
 
 }  // namespace
 
-run_result run(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
+started_program start(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
     const std::string program = std::string(TORVELINDRAN_PROGRAM_DIR) + "/" + name;
-    const bool captured = output == output_kind::captured;
-    const std::string out_path = captured ? temp_path("out") : "/dev/full";
-    const std::string err_path = temp_path("err");
-    std::string in_path;
+    started_program started;
+    started.err_path = temp_path("err");
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int pipe_fds[2] = {-1, -1};
     if (kind == input_kind::file) {
-        in_path = temp_path("in");
-        std::ofstream(in_path, std::ios::binary) << input;
-        posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+        started.in_path = temp_path("in");
+        std::ofstream(started.in_path, std::ios::binary) << input;
+        posix_spawn_file_actions_addopen(&actions, 0, started.in_path.c_str(), O_RDONLY, 0);
     } else {
+        // A program that ends before reading all of its input must not end
+        // the test process too: a write to its closed pipe just fails.
+        std::signal(SIGPIPE, SIG_IGN);
         if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
         posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
         posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
         posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
     }
     int closed_pipe[2] = {-1, -1};
-    if (output == output_kind::closed_pipe) {
-        if (::pipe(closed_pipe) != 0) throw std::runtime_error("pipe failed");
-        ::close(closed_pipe[0]);
-        posix_spawn_file_actions_adddup2(&actions, closed_pipe[1], 1);
-        posix_spawn_file_actions_addclose(&actions, closed_pipe[1]);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    switch (output) {
+        case output_kind::captured:
+            started.out_path = temp_path("out");
+            posix_spawn_file_actions_addopen(&actions, 1, started.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
+            break;
+        case output_kind::full_device:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case output_kind::closed_pipe:
+            if (::pipe(closed_pipe) != 0) throw std::runtime_error("pipe failed");
+            ::close(closed_pipe[0]);
+            posix_spawn_file_actions_adddup2(&actions, closed_pipe[1], 1);
+            posix_spawn_file_actions_addclose(&actions, closed_pipe[1]);
+            break;
     }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int rc = ::posix_spawn(&started.pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (closed_pipe[1] >= 0) ::close(closed_pipe[1]);
-    if (rc != 0) throw std::runtime_error("cannot start " + program);
+    if (pipe_fds[0] >= 0) ::close(pipe_fds[0]);
+    started.input_fd = pipe_fds[1];
+    if (rc != 0) {
+        if (started.input_fd >= 0) ::close(started.input_fd);
+        throw std::runtime_error("cannot start " + program);
+    }
+    return started;
+}
 
-    if (kind == input_kind::pipe) {
-        ::close(pipe_fds[0]);
-        std::thread feeder([&] {
-            write_all(pipe_fds[1], input);
-            ::close(pipe_fds[1]);
-        });
-        feeder.join();
+run_result finish(started_program& program) {
+    if (program.input_fd >= 0) {
+        ::close(program.input_fd);
+        program.input_fd = -1;
     }
     int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    while (::waitpid(program.pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
-
     run_result result;
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    if (captured) {
-        result.out = slurp(out_path);
-        std::remove(out_path.c_str());
+    if (!program.out_path.empty()) {
+        result.out = slurp(program.out_path);
+        std::remove(program.out_path.c_str());
     }
-    result.err = slurp(err_path);
-    std::remove(err_path.c_str());
-    if (!in_path.empty()) std::remove(in_path.c_str());
+    result.err = slurp(program.err_path);
+    std::remove(program.err_path.c_str());
+    if (!program.in_path.empty()) std::remove(program.in_path.c_str());
     return result;
+}
+
+run_result run(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
+    started_program program = start(name, input, kind, output);
+    if (kind == input_kind::pipe) write_all(program.input_fd, input);
+    return finish(program);
 }
 
 std::string crlf(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,21 @@ enum class output_kind { captured, full_device, closed_pipe };
 // program directory.
 run_result run(const std::string& name, const std::string& input, input_kind kind = input_kind::file,
                output_kind output = output_kind::captured);
+
+// A program started but not yet waited for. With a pipe as input, `input_fd`
+// is the pipe's writing end, for the caller to feed; `finish` closes it.
+struct started_program {
+    pid_t pid = -1;
+    int input_fd = -1;
+    std::string out_path;  // empty when standard output is not captured
+    std::string err_path;
+    std::string in_path;  // the input file, when the input comes from one
+};
+// `input` is written to the input file; a pipe starts empty.
+started_program start(const std::string& name, const std::string& input, input_kind kind,
+                      output_kind output = output_kind::captured);
+// Closes the input, waits for the program and collects its output.
+run_result finish(started_program& program);
 
 // One case of a table. Expected texts are written with bare line feeds; the
 // runner compares them as the programs write them, each line feed as CR LF.
