@@ -2,12 +2,12 @@
 // construction: huge exponents, 255 characters, based literals), the
 // fixed-point text of an amount under both of its rules, and a whole program
 // run that writes a table of a million rows to /dev/null.
-#include "dialogue/arithmetic.hpp"
-#include "dialogue/errors.hpp"
-#include "dialogue/input.hpp"
-#include "dialogue/number_text.hpp"
-#include "dialogue/output.hpp"
-#include "dialogue/streams.hpp"
+#include "dialogue/console/arithmetic.hpp"
+#include "dialogue/console/errors.hpp"
+#include "dialogue/console/input.hpp"
+#include "dialogue/console/number_text.hpp"
+#include "dialogue/console/output.hpp"
+#include "dialogue/console/streams.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -65,9 +65,9 @@ std::vector<named_text> costly_texts() {
 }
 
 void value_of(benchmark::State& state, const std::string& text) {
-    dialogue::set_floating_point_mode();
+    console::set_floating_point_mode();
     for (auto _ : state) {
-        dialogue::number_value v = dialogue::value_of(text);
+        console::number_value v = console::value_of(text);
         benchmark::DoNotOptimize(v);
     }
 }
@@ -76,7 +76,7 @@ void value_of(benchmark::State& state, const std::string& text) {
 // skip_line do it in a dialogue; the file is read again from its start when
 // all lines are taken.
 void get_and_skip_line(benchmark::State& state, const std::string& text) {
-    dialogue::set_floating_point_mode();
+    console::set_floating_point_mode();
     constexpr int lines = 4096;
     std::string content;
     for (int i = 0; i < lines; ++i) content += text + "\n";
@@ -87,7 +87,7 @@ void get_and_skip_line(benchmark::State& state, const std::string& text) {
     }
     auto start_over = [fd] {
         ::lseek(fd, 0, SEEK_SET);
-        return std::make_unique<dialogue::input_channel>(fd);
+        return std::make_unique<console::input_channel>(fd);
     };
     auto in = start_over();
     int left = lines;
@@ -98,18 +98,18 @@ void get_and_skip_line(benchmark::State& state, const std::string& text) {
             left = lines;
             state.ResumeTiming();
         }
-        const float value = dialogue::get(*in);
+        const float value = console::get(*in);
         benchmark::DoNotOptimize(value);
-        dialogue::skip_line(*in);
+        console::skip_line(*in);
         --left;
     }
     ::close(fd);
 }
 
 void fixed_point_text(benchmark::State& state, float amount) {
-    dialogue::set_floating_point_mode();
+    console::set_floating_point_mode();
     for (auto _ : state) {
-        std::string text = dialogue::fixed_point_text(amount, 9);
+        std::string text = console::fixed_point_text(amount, 9);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -1,10 +1,19 @@
 #include "rows.hpp"
 
-#include "arithmetic.hpp"
+#include "dialogue/console/arithmetic.hpp"
+#include "dialogue/console/output.hpp"
 
 #include <array>
 
 namespace dialogue {
+
+using console::new_line;
+using console::put;
+using console::put_amount;
+using console::put_integer;
+using console::put_line;
+using console::round_half_away;
+using console::to_single;
 
 row_values standard_row_values(float row_price, float vat_percent) {
     row_values row{};
@@ -25,19 +34,19 @@ constexpr std::string_view row_indent = "       ";            // 7 blanks
 constexpr std::string_view column_gap = "             ";      // 13 blanks
 
 void write_standard_row(const row_values& row) {
-    put(row.row_price, price_field);
-    put(row.vat_amount, vat_field);
-    put(row.price_with_vat, price_with_vat_field);
+    put_amount(row.row_price, price_field);
+    put_amount(row.vat_amount, vat_field);
+    put_amount(row.price_with_vat, price_with_vat_field);
     new_line();
 }
 
 void write_left_anchored_row(const row_values& row) {
     put(row_indent);
-    put(row.row_price, 2);
+    put_amount(row.row_price, 2);
     put(column_gap);
-    put(row.vat_amount, 1);
+    put_amount(row.vat_amount, 1);
     put(column_gap);
-    put(row.price_with_vat, 2);
+    put_amount(row.price_with_vat, 2);
     new_line();
 }
 
@@ -77,10 +86,10 @@ std::int64_t row_count(const price_inputs& in, const counted_table& table) {
         static_cast<long double>(in.step_length);
     long double counted = step_quotient;
     if (table.count == count_rule::floored_count) {
-        const float floored_quotient = floor(to_single(step_quotient));
+        const float floored_quotient = console::floor(to_single(step_quotient));
         counted = floored_quotient;
     }
-    overflow_check(counted, table.source, table.check_line);
+    console::overflow_check(counted, table.source, table.check_line);
     // Held wider than 32 bits: a quotient just below 2^31 rounds to 2^31.
     return round_half_away(counted) + 1;
 }
@@ -143,15 +152,15 @@ namespace {
 // An amount of whole öre as kronor, a point and two öre digits; the kronor
 // right-aligned in `width` positions.
 void cents_field(std::int64_t amount, int width) {
-    put(amount / 100, width);
+    put_integer(amount / 100, width);
     put('.');
     if (amount % 100 <= 9) put('0');
-    put(amount % 100, 0);
+    put_integer(amount % 100, 0);
 }
 
 void write_whole_ore_row(std::int32_t row_cents, float vat_rate, std::string_view source, int check_line) {
     const long double product = static_cast<long double>(row_cents) * static_cast<long double>(vat_rate);
-    overflow_check(product, source, check_line);
+    console::overflow_check(product, source, check_line);
     const std::int64_t vat_amount = round_half_away(product);
     // Held wider than 32 bits: a large price with its VAT may pass 2^31 öre.
     const std::int64_t price_with_vat = std::int64_t{row_cents} + vat_amount;

@@ -1,9 +1,12 @@
 #include "sections.hpp"
 
-#include "arithmetic.hpp"
+#include "dialogue/console/arithmetic.hpp"
 #include "texts.hpp"
 
 namespace dialogue {
+
+using console::new_line;
+using console::put_line;
 
 const vat_check vat_in_range{[](float v) { return v >= 0.0f && v <= 100.0f; }, texts::vat_percent_refused};
 const vat_check vat_at_least_zero{[](float v) { return v >= 0.0f; }, texts::vat_percent_below_zero};
@@ -38,9 +41,9 @@ price_inputs input_section(check_style style, const vat_check& vat) {
 }
 
 std::int32_t to_cents(float amount, std::string_view source, int check_line) {
-    const float hundredfold = to_single(static_cast<long double>(amount) * 100.0L);
-    const float whole = floor(hundredfold);
-    overflow_check(whole, source, check_line);
+    const float hundredfold = console::to_single(static_cast<long double>(amount) * 100.0L);
+    const float whole = console::floor(hundredfold);
+    console::overflow_check(whole, source, check_line);
     return static_cast<std::int32_t>(whole);
 }
 
@@ -70,7 +73,7 @@ void table_heading() {
 
 void closing() {
     put_line(texts::closing_line);
-    skip_line();
+    console::skip_line();
 }
 
 }  // namespace dialogue

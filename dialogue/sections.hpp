@@ -2,8 +2,8 @@
 // loops with their check styles, the table heading and the closing.
 #pragma once
 
-#include "input.hpp"
-#include "output.hpp"
+#include "dialogue/console/input.hpp"
+#include "dialogue/console/output.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -23,12 +23,12 @@ template <class Convert, class Accept>
 auto input_loop(check_style style, std::string_view prompt, std::string_view input_error_message, Convert convert,
                 Accept accept) {
     for (;;) {
-        put(prompt);
-        const float typed = get();
-        skip_line();
+        console::put(prompt);
+        const float typed = console::get();
+        console::skip_line();
         const auto value = convert(typed);
         if (style == check_style::no_validation || accept(value)) return value;
-        if (style == check_style::reprompt_loop) put_line(input_error_message);
+        if (style == check_style::reprompt_loop) console::put_line(input_error_message);
     }
 }
 

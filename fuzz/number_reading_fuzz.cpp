@@ -14,11 +14,11 @@
 // of based-literal mark change nothing, "_" between digits does not change an
 // accepted value, a leading "-" mirrors the result and a leading "+" leaves it,
 // and a plain decimal text small enough to be exact gives the nearest single.
-#include "dialogue/arithmetic.hpp"
-#include "dialogue/errors.hpp"
-#include "dialogue/input.hpp"
-#include "dialogue/number_text.hpp"
-#include "dialogue/streams.hpp"
+#include "dialogue/console/arithmetic.hpp"
+#include "dialogue/console/errors.hpp"
+#include "dialogue/console/input.hpp"
+#include "dialogue/console/number_text.hpp"
+#include "dialogue/console/streams.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -40,9 +40,9 @@
 
 namespace {
 
-using dialogue::input_channel;
-using dialogue::number_status;
-using dialogue::number_value;
+using console::input_channel;
+using console::number_status;
+using console::number_value;
 
 void check(bool holds, const char* what) {
     if (holds) return;
@@ -114,7 +114,8 @@ struct filled_pipe {
 struct event {
     enum class kind { number, line, error } what;
     std::uint32_t value = 0;
-    std::string error;
+    console::error_kind error = console::error_kind::internal_error;
+    std::string message;
     bool operator==(const event&) const = default;
 };
 
@@ -127,11 +128,11 @@ input_channel& fresh_channel(int fd) {
     return *::new (place) input_channel(fd);
 }
 
-bool known_error(const dialogue::program_error& e) {
-    if (e.name() == "END_ERROR") return e.message() == "end of input";
-    if (e.name() != "DATA_ERROR") return false;
-    return e.message() == dialogue::not_a_number_message || e.message() == dialogue::out_of_range_message ||
-           e.message() == dialogue::too_long_message;
+bool known_error(const console::program_error& e) {
+    if (e.kind() == console::error_kind::end_error) return e.message() == console::end_of_input_message;
+    if (e.kind() != console::error_kind::data_error) return false;
+    return e.message() == console::not_a_number_message || e.message() == console::out_of_range_message ||
+           e.message() == console::too_long_message;
 }
 
 // Reads `fd` to its end or first error as a program does. `bytes` is how many
@@ -144,16 +145,18 @@ std::vector<event> read_as_a_program(int fd, bool regular_file, std::size_t byte
     try {
         for (;;) {
             check(events.size() <= 2 * bytes + 2, "reading makes no progress");
-            const float value = dialogue::get(*in);
+            const float value = console::get(*in);
             check(std::isfinite(value), "get returned a value that is not finite");
-            events.push_back({event::kind::number, bits(value), {}});
-            dialogue::skip_line(*in);
-            events.push_back({event::kind::line, 0, {}});
+            events.push_back({event::kind::number, bits(value), {}, {}});
+            console::skip_line(*in);
+            events.push_back({event::kind::line, 0, {}, {}});
         }
-    } catch (const dialogue::program_error& e) {
+    } catch (const console::program_error& e) {
         check(known_error(e), "an unknown error was raised");
-        if (e.name() == "END_ERROR") check(in->read() == input_channel::end_of_input, "end error before the end");
-        events.push_back({event::kind::error, 0, e.name() + " : " + e.message()});
+        if (e.kind() == console::error_kind::end_error) {
+            check(in->read() == input_channel::end_of_input, "end error before the end");
+        }
+        events.push_back({event::kind::error, 0, e.kind(), e.message()});
     }
     return events;
 }
@@ -255,16 +258,16 @@ std::optional<float> nearest_single(const std::string& text) {
 }
 
 void check_text(const std::string& text) {
-    const number_value v = dialogue::value_of(text);
+    const number_value v = console::value_of(text);
     if (v.status == number_status::ok) check(std::isfinite(v.value), "an accepted value is not finite");
-    check_same(v, dialogue::value_of(upper_case(text)), "letter case changes the value");
-    check_same(v, dialogue::value_of(marks_swapped(text)), "the based-literal mark changes the value");
+    check_same(v, console::value_of(upper_case(text)), "letter case changes the value");
+    check_same(v, console::value_of(marks_swapped(text)), "the based-literal mark changes the value");
     if (v.status == number_status::ok && text.find('_') != std::string::npos) {
-        check_same(v, dialogue::value_of(without_underscores(text)), "an underscore changes the value");
+        check_same(v, console::value_of(without_underscores(text)), "an underscore changes the value");
     }
     if (text.empty() || (text[0] != '+' && text[0] != '-')) {
-        check_same(v, dialogue::value_of("+" + text), "a plus sign changes the value");
-        const number_value negated = dialogue::value_of("-" + text);
+        check_same(v, console::value_of("+" + text), "a plus sign changes the value");
+        const number_value negated = console::value_of("-" + text);
         check(negated.status == v.status, "a minus sign changes the status");
         if (v.status == number_status::ok) {
             check(bits(negated.value) == (bits(v.value) ^ 0x80000000U), "a minus sign does not mirror the value");
@@ -284,8 +287,8 @@ void check_scanned_texts(int fd) {
         const int c = in->read();
         if (c == input_channel::end_of_input) return;
         in->push_back(c);
-        const dialogue::scanned_number n = dialogue::scan_number(*in);
-        check(n.text.size() == std::min(n.length, dialogue::number_text_limit + 1),
+        const console::scanned_number n = console::scan_number(*in);
+        check(n.text.size() == std::min(n.length, console::number_text_limit + 1),
               "the scanner keeps the wrong part of the text");
         check(std::all_of(n.text.begin(), n.text.end(), is_number_character),
               "the scanner took a character that cannot be in a number");
@@ -302,7 +305,7 @@ constexpr std::size_t buffer_size = 65536;  // what the channel reads at once
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    dialogue::set_floating_point_mode();
+    console::set_floating_point_mode();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static memory_file file;
 

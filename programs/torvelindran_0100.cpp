@@ -1,7 +1,7 @@
 // torvelindran_0100: the reference dialogue.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 void torvelindran_0100() { dialogue::run_dialogue(dialogue::kronor_dialogue{}); }
 
-int main() { return dialogue::run_program(torvelindran_0100); }
+int main() { return console::run_program(torvelindran_0100); }

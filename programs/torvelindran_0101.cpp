@@ -1,6 +1,6 @@
 // torvelindran_0101: the reference dialogue with left-anchored rows.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -8,4 +8,4 @@ void torvelindran_0101() {
     run_dialogue(kronor_dialogue{.table = running_table{.layout = row_layout::left_anchored_row}});
 }
 
-int main() { return run_program(torvelindran_0101); }
+int main() { return console::run_program(torvelindran_0101); }

@@ -1,6 +1,6 @@
 // torvelindran_0110: prices and step in whole öre, the VAT rounded to whole öre.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -11,4 +11,4 @@ void torvelindran_0110() {
         .row = ore_row::whole_ore});
 }
 
-int main() { return run_program(torvelindran_0110); }
+int main() { return console::run_program(torvelindran_0110); }

@@ -1,6 +1,6 @@
 // torvelindran_1000: a rounded row count with a running price.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -9,4 +9,4 @@ void torvelindran_1000() {
                                                         "torvelindran_1000", 65}});
 }
 
-int main() { return run_program(torvelindran_1000); }
+int main() { return console::run_program(torvelindran_1000); }

@@ -1,6 +1,6 @@
 // torvelindran_1010: a floored row count with prices from the row number.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -9,4 +9,4 @@ void torvelindran_1010() {
                                                         "torvelindran_1010", 66}});
 }
 
-int main() { return run_program(torvelindran_1010); }
+int main() { return console::run_program(torvelindran_1010); }

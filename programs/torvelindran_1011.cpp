@@ -1,6 +1,6 @@
 // torvelindran_1011: a floored row count with a running price.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -9,4 +9,4 @@ void torvelindran_1011() {
                                                         "torvelindran_1011", 65}});
 }
 
-int main() { return run_program(torvelindran_1011); }
+int main() { return console::run_program(torvelindran_1011); }

@@ -1,6 +1,6 @@
 // torvelindran_1100: prices and step in whole öre, refused values asked again silently.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -11,4 +11,4 @@ void torvelindran_1100() {
                               .row = ore_row::kronor_from_ore});
 }
 
-int main() { return run_program(torvelindran_1100); }
+int main() { return console::run_program(torvelindran_1100); }

@@ -1,6 +1,6 @@
 // torvelindran_1101: the table stops before the last price.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -8,4 +8,4 @@ void torvelindran_1101() {
     run_dialogue(kronor_dialogue{.table = running_table{.end = end_test::strict_end}});
 }
 
-int main() { return run_program(torvelindran_1101); }
+int main() { return console::run_program(torvelindran_1101); }

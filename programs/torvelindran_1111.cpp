@@ -1,6 +1,6 @@
 // torvelindran_1111: a rounded row count with prices from the row number.
+#include "dialogue/console/frame.hpp"
 #include "dialogue/dialogue.hpp"
-#include "dialogue/frame.hpp"
 
 using namespace dialogue;
 
@@ -9,4 +9,4 @@ void torvelindran_1111() {
                                                         "torvelindran_1111", 66}});
 }
 
-int main() { return run_program(torvelindran_1111); }
+int main() { return console::run_program(torvelindran_1111); }

@@ -29,6 +29,24 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+input_file::input_file(const std::string& bytes) : path_(temp_path("in")) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw std::runtime_error("cannot open " + path_);
+}
+
+input_file::~input_file() {
+    ::close(fd_);
+    std::remove(path_.c_str());
+}
+
+std::string input_file::rest() {
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    return bytes;
+}
+
 namespace {
 
 void write_all(int fd, const std::string& bytes) {
@@ -43,9 +61,8 @@ void write_all(int fd, const std::string& bytes) {
     }
 }
 
-}  // namespace
-
-started_program start(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
+// With no file, standard input is a pipe, which starts empty.
+started_program start_with(const std::string& name, std::shared_ptr<input_file> file, output_kind output) {
     const std::string program = std::string(TORVELINDRAN_PROGRAM_DIR) + "/" + name;
     started_program started;
     started.err_path = temp_path("err");
@@ -53,10 +70,9 @@ started_program start(const std::string& name, const std::string& input, input_k
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int pipe_fds[2] = {-1, -1};
-    if (kind == input_kind::file) {
-        started.in_path = temp_path("in");
-        std::ofstream(started.in_path, std::ios::binary) << input;
-        posix_spawn_file_actions_addopen(&actions, 0, started.in_path.c_str(), O_RDONLY, 0);
+    if (file) {
+        posix_spawn_file_actions_adddup2(&actions, file->descriptor(), 0);
+        started.file = std::move(file);
     } else {
         // A program that ends before reading all of its input must not end
         // the test process too: a write to its closed pipe just fails.
@@ -98,6 +114,16 @@ started_program start(const std::string& name, const std::string& input, input_k
     return started;
 }
 
+}  // namespace
+
+started_program start(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
+    return start_with(name, kind == input_kind::file ? std::make_shared<input_file>(input) : nullptr, output);
+}
+
+started_program start(const std::string& name, std::shared_ptr<input_file> file, output_kind output) {
+    return start_with(name, std::move(file), output);
+}
+
 run_result finish(started_program& program) {
     if (program.input_fd >= 0) {
         ::close(program.input_fd);
@@ -114,13 +140,19 @@ run_result finish(started_program& program) {
     }
     result.err = slurp(program.err_path);
     std::remove(program.err_path.c_str());
-    if (!program.in_path.empty()) std::remove(program.in_path.c_str());
+    if (program.file.use_count() == 1) result.left = program.file->rest();
+    program.file.reset();
     return result;
 }
 
 run_result run(const std::string& name, const std::string& input, input_kind kind, output_kind output) {
     started_program program = start(name, input, kind, output);
     if (kind == input_kind::pipe) write_all(program.input_fd, input);
+    return finish(program);
+}
+
+run_result run(const std::string& name, const std::shared_ptr<input_file>& file) {
+    started_program program = start(name, file);
     return finish(program);
 }
 

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
-#include <sys/types.h>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace e2e {
@@ -17,9 +18,28 @@ namespace e2e {
 enum class input_kind { file, pipe };
 
 struct run_result {
-    std::string out;  // raw bytes of standard output
-    std::string err;  // raw bytes of standard error
-    int status = -1;  // exit status, or -1 when the program died by a signal
+    std::string out;   // raw bytes of standard output
+    std::string err;   // raw bytes of standard error
+    int status = -1;   // exit status, or -1 when the program died by a signal
+    std::string left;  // with input from a file: what the program left unread in it
+};
+
+// A temporary regular file holding `bytes`, open for reading from its start.
+// Programs started on it share that one open file and its offset, as the
+// commands of a shell script do with `{ a; b; } < file`.
+class input_file {
+public:
+    explicit input_file(const std::string& bytes);
+    ~input_file();
+    input_file(const input_file&) = delete;
+    input_file& operator=(const input_file&) = delete;
+    int descriptor() const { return fd_; }
+    // Reads what is left after the current offset.
+    std::string rest();
+
+private:
+    std::string path_;
+    int fd_ = -1;
 };
 
 // Where standard output goes: captured, a device that is always full, or a
@@ -38,13 +58,21 @@ struct started_program {
     int input_fd = -1;
     std::string out_path;  // empty when standard output is not captured
     std::string err_path;
-    std::string in_path;  // the input file, when the input comes from one
+    std::shared_ptr<input_file> file;  // the input file, when the input comes from one
 };
 // `input` is written to the input file; a pipe starts empty.
 started_program start(const std::string& name, const std::string& input, input_kind kind,
                       output_kind output = output_kind::captured);
-// Closes the input, waits for the program and collects its output.
+// Starts the program on an input file that may be shared with other runs.
+started_program start(const std::string& name, std::shared_ptr<input_file> file,
+                      output_kind output = output_kind::captured);
+// Closes the input, waits for the program and collects its output and, with
+// an input file that no other run shares, what is left of the file.
 run_result finish(started_program& program);
+
+// Runs the program on a shared input file, which stays at the offset where
+// the program left it.
+run_result run(const std::string& name, const std::shared_ptr<input_file>& file);
 
 // One case of a table. Expected texts are written with bare line feeds; the
 // runner compares them as the programs write them, each line feed as CR LF.

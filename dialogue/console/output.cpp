@@ -1,18 +1,18 @@
 #include "output.hpp"
 
 #include "arithmetic.hpp"
-#include "errors.hpp"
 #include "streams.hpp"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
-namespace dialogue {
+namespace console {
 
 void put(std::string_view text) { standard_output().write(text); }
 void put(char character) { standard_output().write(std::string_view(&character, 1)); }
 void put_line(std::string_view text) { standard_output().write_line(text); }
-void new_line(int spacing) { standard_output().write_line_ends(spacing); }
+void new_line() { standard_output().write_line({}); }
 
 namespace {
 
@@ -25,10 +25,11 @@ std::string aligned_field(bool negative, std::string_view integer_digits, std::s
     const long long free = positions - static_cast<long long>(integer_digits.size());
     const long long blanks = negative ? free - 1 : free;
     std::string text;
-    if (blanks > 0) text.assign(static_cast<std::size_t>(blanks), ' ');
-    if (negative) text += '-';
-    text += integer_digits;
-    text += tail;
+    text.reserve(static_cast<std::size_t>(blanks > 0 ? blanks : 0) + 1 + integer_digits.size() + tail.size());
+    if (blanks > 0) text.append(static_cast<std::size_t>(blanks), ' ');
+    if (negative) text.push_back('-');
+    text.append(integer_digits);
+    text.append(tail);
     return text;
 }
 
@@ -81,7 +82,9 @@ std::string eighteen_digits(long double x) {
         t += 1;
     }
     if (!(y >= 0.0L && y < 0x1p64L)) throw std::logic_error("eighteen-digit rule out of range");
-    return std::to_string(static_cast<std::uint64_t>(y)) + std::string(static_cast<std::size_t>(t + e), '0');
+    std::string digits = std::to_string(static_cast<std::uint64_t>(y));
+    digits.append(static_cast<std::size_t>(t + e), '0');
+    return digits;
 }
 
 }  // namespace
@@ -107,51 +110,26 @@ std::string fixed_point_text(float amount, int fore) {
             digits = eighteen_digits(x);
         }
     }
+    // All but the last two digits before the point ("0" when there are none),
+    // the last two after it (a "0" in front of a single digit).
     const std::size_t n = digits.size();
-    if (n <= 2) return aligned_field(negative, "0", "." + std::string(2 - n, '0') + digits, fore);
-    return aligned_field(negative, std::string_view(digits).substr(0, n - 2), "." + digits.substr(n - 2), fore);
+    const std::string_view whole = n > 2 ? std::string_view(digits).substr(0, n - 2) : std::string_view("0");
+    const std::array<char, 3> tail = {'.', n >= 2 ? digits[n - 2] : '0', digits[n - 1]};
+    return aligned_field(negative, whole, std::string_view(tail.data(), tail.size()), fore);
 }
 
 std::string integer_text(std::int64_t value, int width) {
     const bool negative = value < 0;
     const std::uint64_t magnitude =
         negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return aligned_field(negative, std::to_string(magnitude), "", width);
+    return aligned_field(negative, std::to_string(magnitude), {}, width);
 }
 
-void put(float amount, int fore, int aft, int exp) {
-    (void)aft;  // always two decimals
-    (void)exp;  // never an exponent
+void put_amount(float amount, int fore) {
     set_floating_point_mode();
     put(fixed_point_text(amount, fore));
 }
 
-void put(std::int64_t value, int width) { put(integer_text(value, width)); }
+void put_integer(std::int64_t value, int width) { put(integer_text(value, width)); }
 
-float floor(float value) {
-    const long double v = value;
-    if (!std::isfinite(v) || v == 0.0L || std::fabs(v) >= 0x1p23L) return value;
-    const auto whole = static_cast<long long>(v);  // toward zero; |v| < 2^23
-    long double result = static_cast<long double>(whole);
-    if (result > v) result -= 1.0L;
-    return static_cast<float>(result);
-}
-
-std::string overflow_message(std::string_view source, int check_line) {
-    constexpr std::size_t limit = 200;
-    std::string message(source.substr(0, limit));
-    const std::string place = ":" + std::to_string(check_line);
-    if (message.size() + place.size() <= limit) message += place;
-    if (message.size() <= limit - 2) {
-        message += " overflow check failed";
-        if (message.size() > limit) message.resize(limit);
-    }
-    return message;
-}
-
-void overflow_check(long double value, std::string_view source, int check_line) {
-    if (value >= int32_low && value < int32_high) return;
-    throw program_error("CONSTRAINT_ERROR", overflow_message(source, check_line));
-}
-
-}  // namespace dialogue
+}  // namespace console

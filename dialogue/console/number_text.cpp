@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dialogue {
+namespace console {
 
 namespace {
 
@@ -276,4 +276,4 @@ number_value value_of(std::string_view text) {
     return {number_status::ok, single};
 }
 
-}  // namespace dialogue
+}  // namespace console

@@ -5,7 +5,7 @@
 #include "number_text.hpp"
 #include "streams.hpp"
 
-namespace dialogue {
+namespace console {
 
 namespace {
 
@@ -42,10 +42,7 @@ float get(input_channel& in) {
     raise_data_error(not_a_number_message);
 }
 
-float get(int width) {
-    (void)width;  // always 0: a number ends where its syntax ends
-    return get(standard_input());
-}
+float get() { return get(standard_input()); }
 
 void skip_line(input_channel& in) {
     int c = in.read();
@@ -58,9 +55,6 @@ void skip_line(input_channel& in) {
     }
 }
 
-void skip_line(int spacing) {
-    (void)spacing;  // always one line
-    skip_line(standard_input());
-}
+void skip_line() { skip_line(standard_input()); }
 
-}  // namespace dialogue
+}  // namespace console

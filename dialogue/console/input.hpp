@@ -1,7 +1,7 @@
 // Console input: reading one number and discarding the rest of a line.
 #pragma once
 
-namespace dialogue {
+namespace console {
 
 class input_channel;
 
@@ -11,11 +11,11 @@ class input_channel;
 // number or a number beyond the single range, the end error at the end of
 // input.
 float get(input_channel& in);
-float get(int width = 0);
+float get();
 
 // Reads and discards the input through the next line feed. Raises the end
 // error when the input has already ended at its first byte.
 void skip_line(input_channel& in);
-void skip_line(int spacing = 1);
+void skip_line();
 
-}  // namespace dialogue
+}  // namespace console

@@ -1,12 +1,12 @@
 // Row counts of the counted tables near the top of the 32-bit range, where
 // the count itself no longer fits 32 bits but the range check still passes.
-#include "dialogue/errors.hpp"
 #include "dialogue/rows.hpp"
+#include "unit/raised.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace {
 
@@ -22,13 +22,8 @@ const counted_table floored{count_rule::floored_count, price_rule::indexed_price
 // quotient of 2^31 - f.
 price_inputs quotient_below_two_to_31_by(float f) { return {256.0f + f, 2147483904.0f, 1.0f, 25.0f}; }
 
-std::string raised(const price_inputs& in, const counted_table& table) {
-    try {
-        dialogue::row_count(in, table);
-    } catch (const dialogue::program_error& e) {
-        return e.name() + " : " + e.message();
-    }
-    return "";
+std::optional<unit::raised_error> count_raised(const price_inputs& in, const counted_table& table) {
+    return unit::raised([&] { dialogue::row_count(in, table); });
 }
 
 TEST(RowCount, RoundedQuotientNearTwoTo31KeepsItsFullCount) {
@@ -48,12 +43,12 @@ TEST(RowCount, RoundedQuotientNearTwoTo31KeepsItsFullCount) {
 }
 
 TEST(RowCount, TheExcludedBoundFailsTheRangeCheck) {
-    EXPECT_EQ(raised(quotient_below_two_to_31_by(0.0f), rounded),
-              "CONSTRAINT_ERROR : torvelindran_1111:66 overflow check failed");
+    EXPECT_EQ(count_raised(quotient_below_two_to_31_by(0.0f), rounded),
+              unit::constraint_error("torvelindran_1111:66 overflow check failed"));
     // The floored count checks the quotient rounded to single: 2^31 - 0.25
     // rounds to 2^31 and fails; the largest single below 2^31 passes.
-    EXPECT_EQ(raised(quotient_below_two_to_31_by(0.25f), floored),
-              "CONSTRAINT_ERROR : torvelindran_1010:66 overflow check failed");
+    EXPECT_EQ(count_raised(quotient_below_two_to_31_by(0.25f), floored),
+              unit::constraint_error("torvelindran_1010:66 overflow check failed"));
     EXPECT_EQ(dialogue::row_count({0.0f, 2147483520.0f, 1.0f, 25.0f}, floored), 2147483521LL);
 }
 

@@ -9,21 +9,21 @@
 #include <cstdint>
 #include <string_view>
 
-namespace dialogue {
+namespace console {
 
-// Writes `bytes` to descriptor `fd` in text mode, as one write where the
-// system allows it; short and interrupted writes are completed. Returns false
-// when the write fails (a closed pipe, a full device).
-bool write_text(int fd, std::string_view bytes);
+// Writes `bytes` and then `line_ends` line feeds to descriptor `fd` in text
+// mode, as one write where the system allows it; short and interrupted writes
+// are completed. Allocates nothing, so it also serves when memory has run out.
+// Returns false when the write fails (a closed pipe, a full device).
+bool write_text(int fd, std::string_view bytes, int line_ends = 0);
 
 // Standard output with its column (1 at the start of a line). A failed write
 // raises the device error.
 class output_stream {
 public:
     explicit output_stream(int fd) : fd_(fd) {}
-    void write(std::string_view bytes);           // column + length
-    void write_line(std::string_view bytes);      // bytes and a line feed in one write; column 1
-    void write_line_ends(int count);              // count line feeds; column 1
+    void write(std::string_view bytes);       // column + length
+    void write_line(std::string_view bytes);  // bytes and a line feed in one write; column 1
     std::uint64_t column() const { return column_; }
 
 private:
@@ -31,6 +31,13 @@ private:
     std::uint64_t column_ = 1;
 };
 
+// Standard input. It is read in blocks for speed, but a program takes no more
+// of it than it uses: at the end of a run, `hand_back_unread` returns what was
+// read ahead to a regular file by moving its offset back, so that the next
+// reader of the same open file (a later command of a shell script) starts just
+// after the last byte that the program consumed. From a pipe or a terminal
+// nothing can be given back; a terminal delivers one typed line per read, so
+// the rest of a line never outlives the program.
 class input_channel {
 public:
     static constexpr int end_of_input = -1;
@@ -42,9 +49,18 @@ public:
     // The next byte after the text-mode translation, or end_of_input. Once
     // the input has ended it stays ended. A failed read raises the device error.
     int read();
-    // Makes `byte` (which may be end_of_input) the next one read.
+    // Makes `byte`, the one just read (which may be end_of_input), the next
+    // one read again.
     void push_back(int byte);
     bool is_regular_file() const { return regular_file_; }
+
+    // How many bytes of the input have been read from the descriptor but not
+    // consumed: read ahead, looked at past a carriage return, or pushed back
+    // (a line feed that arrived as carriage return + line feed counts two).
+    std::size_t unconsumed() const;
+    // For a regular file, moves its offset back by `unconsumed()` bytes and
+    // forgets them. Nothing is read after this.
+    void hand_back_unread();
 
 private:
     int read_raw();
@@ -55,6 +71,8 @@ private:
     bool ended_ = false;
     int pushed_back_ = nothing;
     int raw_pending_ = nothing;  // a raw byte read while looking past a carriage return
+    int last_width_ = 0;         // raw bytes behind the byte that `read` returned last
+    int pushed_width_ = 0;       // raw bytes behind the pushed-back byte
     std::array<unsigned char, 65536> buffer_{};
     std::size_t position_ = 0;
     std::size_t length_ = 0;
@@ -67,4 +85,4 @@ input_channel& standard_input();
 // closed pipe reported as a failed write instead of ending the process.
 void set_up_streams();
 
-}  // namespace dialogue
+}  // namespace console

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogue {
+namespace console {
 
 class input_channel;
 
@@ -36,4 +36,4 @@ struct number_value {
 // arithmetic, rounded once to single at the end.
 number_value value_of(std::string_view text);
 
-}  // namespace dialogue
+}  // namespace console

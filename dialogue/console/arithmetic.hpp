@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 
-namespace dialogue {
+namespace console {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended format with a 64-bit significand");
@@ -41,4 +43,15 @@ void set_floating_point_mode();
 // zero included) or subtracted from a negative one, then the sum is truncated.
 std::int64_t round_half_away(long double value);
 
-}  // namespace dialogue
+// The greatest whole number not above `value`; whole numbers, infinities and
+// zeros (with their sign) come back unchanged.
+float floor(float value);
+
+// The check on a conversion to a signed 32-bit integer: returns when
+// -2^31 <= value < 2^31 (a NaN and the infinities fail); otherwise raises the
+// constraint error with the message "<source>:<line> overflow check failed",
+// at most 200 characters.
+void overflow_check(long double value, std::string_view source, int check_line);
+std::string overflow_message(std::string_view source, int check_line);
+
+}  // namespace console

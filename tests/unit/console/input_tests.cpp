@@ -1,9 +1,9 @@
 // Number reading and line skipping: the value of a number text, bit for bit;
 // what is taken from the input and what stays on the line; the errors.
-#include "dialogue/errors.hpp"
-#include "dialogue/input.hpp"
-#include "dialogue/number_text.hpp"
-#include "dialogue/streams.hpp"
+#include "dialogue/console/input.hpp"
+#include "dialogue/console/number_text.hpp"
+#include "dialogue/console/streams.hpp"
+#include "unit/raised.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 
 namespace {
 
-using dialogue::input_channel;
-using dialogue::number_status;
+using console::input_channel;
+using console::number_status;
 
 std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
@@ -49,6 +49,7 @@ public:
         else ::close(fd_);
     }
     input_channel& channel() { return *channel_; }
+    int descriptor() const { return fd_; }
 
     // The bytes left before the next line feed (or the end of input).
     std::string rest_of_line() {
@@ -65,21 +66,12 @@ private:
     std::optional<input_channel> channel_;
 };
 
-// The error that `action` raises, as "NAME : message", or "" for none.
-template <class Action>
-std::string raised(Action action) {
-    try {
-        action();
-    } catch (const dialogue::program_error& e) {
-        return e.name() + " : " + e.message();
-    }
-    return "";
-}
+using unit::raised;
 
-const std::string data_error = "DATA_ERROR : the input is not a number";
-const std::string range_error = "DATA_ERROR : the number is out of single-precision range";
-const std::string long_error = "DATA_ERROR : the number is longer than 255 characters";
-const std::string end_error = "END_ERROR : end of input";
+const unit::raised_error data_error = unit::data_error();
+const unit::raised_error range_error = unit::data_error(console::out_of_range_message);
+const unit::raised_error long_error = unit::data_error(console::too_long_message);
+const unit::raised_error end_error = unit::end_error;
 
 TEST(ValueOf, GivesTheSingleOfEachAcceptedText) {
     const struct {
@@ -103,7 +95,7 @@ TEST(ValueOf, GivesTheSingleOfEachAcceptedText) {
         {"1_6#F_F#", 0x437F0000},     {"0.30", 0x3E99999A},        {"17592186044416", 0x55800000},
     };
     for (const auto& c : cases) {
-        const auto v = dialogue::value_of(c.text);
+        const auto v = console::value_of(c.text);
         EXPECT_EQ(v.status, number_status::ok) << c.text;
         EXPECT_EQ(bits(v.value), c.bits) << c.text;
     }
@@ -125,7 +117,7 @@ TEST(ValueOf, TypicalAmountsGiveTheNearestSingle) {
         for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
         const double typed = std::strtod(text.c_str(), nullptr);
         if (typed >= 33554432.0 || typed < 0x1p-126) continue;
-        const auto v = dialogue::value_of(text);
+        const auto v = console::value_of(text);
         ASSERT_EQ(v.status, number_status::ok) << text;
         ASSERT_EQ(bits(v.value), bits(std::strtof(text.c_str(), nullptr))) << text;
     }
@@ -139,7 +131,7 @@ TEST(ValueOf, WholeNumbersWithAnExponentGiveTheNearestSingle) {
         std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
         const long double typed = std::strtold(text.c_str(), nullptr);
         if (typed >= 0x1p64L) continue;
-        const auto v = dialogue::value_of(text);
+        const auto v = console::value_of(text);
         ASSERT_EQ(v.status, number_status::ok) << text;
         ASSERT_EQ(bits(v.value), bits(std::strtof(text.c_str(), nullptr))) << text;
     }
@@ -149,21 +141,21 @@ TEST(ValueOf, RefusesTextsThatAreNoNumber) {
     const char* const texts[] = {"abc", ".", "-", "+-5", "e5", "1_", "1__0", "12e", "12E+", "1e",
                                  "1#", "16#1F", "16#1F:", "16#.#", "16#F_#", "2#102#", "17#1#", "1#1#", "0#0#",
                                  "16##", "1._5", "_1", "1e_5", "", "- 5", "1.5_"};
-    for (const char* text : texts) EXPECT_EQ(dialogue::value_of(text).status, number_status::not_a_number) << text;
+    for (const char* text : texts) EXPECT_EQ(console::value_of(text).status, number_status::not_a_number) << text;
 }
 
 TEST(ValueOf, RefusesNumbersBeyondTheSingleRange) {
     const std::string texts[] = {"3.4028236e38", "1e40", std::string(300, '9'), "-1e39", "1e2147483647",
                                  "1e99999999999999999999", "16#1#E40", "0.1e40"};
-    for (const auto& text : texts) EXPECT_EQ(dialogue::value_of(text).status, number_status::out_of_range) << text;
+    for (const auto& text : texts) EXPECT_EQ(console::value_of(text).status, number_status::out_of_range) << text;
 }
 
 TEST(ValueOf, HugeExponentsAreAnsweredAtOnce) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(dialogue::value_of("1e2147483647").status, number_status::out_of_range);
-    EXPECT_EQ(bits(dialogue::value_of("1e-2147483647").value), 0U);
-    EXPECT_EQ(bits(dialogue::value_of("-1.5e-2147483647").value), 0x80000000U);
-    EXPECT_EQ(bits(dialogue::value_of("0.000000001e-2147483647").value), 0U);
+    EXPECT_EQ(console::value_of("1e2147483647").status, number_status::out_of_range);
+    EXPECT_EQ(bits(console::value_of("1e-2147483647").value), 0U);
+    EXPECT_EQ(bits(console::value_of("-1.5e-2147483647").value), 0x80000000U);
+    EXPECT_EQ(bits(console::value_of("0.000000001e-2147483647").value), 0U);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
@@ -190,7 +182,7 @@ TEST(Get, TakesTheNumberAndLeavesTheRestOfTheLine) {
     for (const bool regular : {true, false}) {
         for (const auto& c : cases) {
             fed_input in(std::string(c.line) + "\nnext", regular);
-            EXPECT_EQ(bits(dialogue::get(in.channel())), c.bits) << c.line;
+            EXPECT_EQ(bits(console::get(in.channel())), c.bits) << c.line;
             EXPECT_EQ(in.rest_of_line(), c.rest) << c.line;
         }
     }
@@ -201,73 +193,73 @@ TEST(Get, RaisesTheDataErrorForTextThatIsNoNumber) {
                                  "16#1F", "16#1F:", "2#102#", "17#1#", "12ex", "\x94", ",5"};
     for (const auto& line : lines) {
         fed_input in(line + "\n", false);
-        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), data_error) << line;
+        EXPECT_EQ(raised([&] { console::get(in.channel()); }), data_error) << line;
     }
 }
 
 TEST(Get, RaisesTheRangeErrorForAnInfiniteSingle) {
     for (const std::string line : {"3.4028236e38", "1e40", "-1e40"}) {
         fed_input in(line + "\n", false);
-        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), range_error) << line;
+        EXPECT_EQ(raised([&] { console::get(in.channel()); }), range_error) << line;
     }
 }
 
 TEST(Get, RaisesTheEndErrorWhenNoNumberComes) {
     for (const std::string input : {"", "\n\n", "   \t", " \n \n"}) {
         fed_input in(input, false);
-        EXPECT_EQ(raised([&] { dialogue::get(in.channel()); }), end_error);
+        EXPECT_EQ(raised([&] { console::get(in.channel()); }), end_error);
     }
 }
 
 TEST(Get, SkipsAFormFeedOnlyInAFile) {
     fed_input file("\f\f 12\n", true);
-    EXPECT_EQ(bits(dialogue::get(file.channel())), 0x41400000U);
+    EXPECT_EQ(bits(console::get(file.channel())), 0x41400000U);
     fed_input pipe("\f12\n", false);
-    EXPECT_EQ(raised([&] { dialogue::get(pipe.channel()); }), data_error);
+    EXPECT_EQ(raised([&] { console::get(pipe.channel()); }), data_error);
 }
 
 TEST(Get, ANumberTextLongerThan255CharactersIsConsumedAndRefused) {
     // Exactly 255 characters are read as a number; more are a data error,
     // never a different number made of the first and last characters.
     fed_input fits(std::string(253, '0') + "12 rest\n", false);
-    EXPECT_EQ(bits(dialogue::get(fits.channel())), 0x41400000U);
+    EXPECT_EQ(bits(console::get(fits.channel())), 0x41400000U);
     EXPECT_EQ(fits.rest_of_line(), " rest");
 
     fed_input too_long(std::string(260, '0') + "12 rest\n", false);
-    EXPECT_EQ(raised([&] { dialogue::get(too_long.channel()); }), long_error);
+    EXPECT_EQ(raised([&] { console::get(too_long.channel()); }), long_error);
     EXPECT_EQ(too_long.rest_of_line(), " rest");
 
     fed_input nines(std::string(300, '9') + "\n", false);
-    EXPECT_EQ(raised([&] { dialogue::get(nines.channel()); }), long_error);
+    EXPECT_EQ(raised([&] { console::get(nines.channel()); }), long_error);
 }
 
 TEST(SkipLine, DiscardsThroughTheLineFeed) {
     fed_input in("12 kr\n7\n", false);
-    EXPECT_EQ(bits(dialogue::get(in.channel())), 0x41400000U);
-    dialogue::skip_line(in.channel());
-    EXPECT_EQ(bits(dialogue::get(in.channel())), 0x40E00000U);
-    dialogue::skip_line(in.channel());
-    EXPECT_EQ(raised([&] { dialogue::skip_line(in.channel()); }), end_error);
+    EXPECT_EQ(bits(console::get(in.channel())), 0x41400000U);
+    console::skip_line(in.channel());
+    EXPECT_EQ(bits(console::get(in.channel())), 0x40E00000U);
+    console::skip_line(in.channel());
+    EXPECT_EQ(raised([&] { console::skip_line(in.channel()); }), end_error);
 }
 
 TEST(SkipLine, RaisesTheEndErrorDirectlyAfterTheLastNumber) {
     fed_input bare("12", false);
-    EXPECT_EQ(bits(dialogue::get(bare.channel())), 0x41400000U);
-    EXPECT_EQ(raised([&] { dialogue::skip_line(bare.channel()); }), end_error);
+    EXPECT_EQ(bits(console::get(bare.channel())), 0x41400000U);
+    EXPECT_EQ(raised([&] { console::skip_line(bare.channel()); }), end_error);
 
     // A last line without a line end is discarded; the next read finds the end.
     fed_input trailing("12 kr", false);
-    dialogue::get(trailing.channel());
-    EXPECT_EQ(raised([&] { dialogue::skip_line(trailing.channel()); }), "");
-    EXPECT_EQ(raised([&] { dialogue::get(trailing.channel()); }), end_error);
+    console::get(trailing.channel());
+    EXPECT_EQ(raised([&] { console::skip_line(trailing.channel()); }), std::nullopt);
+    EXPECT_EQ(raised([&] { console::get(trailing.channel()); }), end_error);
 }
 
 TEST(SkipLine, TakesAFormFeedAfterTheLineEndInAFile) {
     fed_input file("a\n\fb\n", true);
-    dialogue::skip_line(file.channel());
+    console::skip_line(file.channel());
     EXPECT_EQ(file.channel().read(), 'b');
     fed_input pipe("a\n\fb\n", false);
-    dialogue::skip_line(pipe.channel());
+    console::skip_line(pipe.channel());
     EXPECT_EQ(pipe.channel().read(), '\f');
 }
 
@@ -290,6 +282,39 @@ TEST(InputChannel, PushesBackOneByteAndTheEndOfInput) {
     const int end = in.channel().read();
     in.channel().push_back(end);
     EXPECT_EQ(in.channel().read(), input_channel::end_of_input);
+}
+
+// What a channel over a file has consumed is what a later reader of the same
+// open file must not see again: the pushed-back byte (a line end that came as
+// carriage return + line feed counts two bytes), the byte held after a lone
+// carriage return, and everything read ahead are handed back.
+TEST(InputChannel, HandsBackToAFileWhatItDidNotConsume) {
+    const struct {
+        const char* input;
+        bool skip_line;  // get, then skip_line as the dialogues do
+        off_t offset;    // where the next reader starts
+    } cases[] = {
+        {"12\r\nrest", false, 2},
+        {"12\r5", false, 2},
+        {"12 kr\nnext", true, 6},
+        {"12\r\n\fnext", true, 5},
+        {"12\r\n\r\nnext", true, 4},
+        {"12", false, 2},
+    };
+    for (const auto& c : cases) {
+        fed_input in(c.input, true);
+        console::get(in.channel());
+        if (c.skip_line) console::skip_line(in.channel());
+        in.channel().hand_back_unread();
+        EXPECT_EQ(::lseek(in.descriptor(), 0, SEEK_CUR), c.offset) << c.input;
+    }
+}
+
+TEST(InputChannel, HandsBackNothingAfterTheEnd) {
+    fed_input in("  \n", true);
+    EXPECT_EQ(raised([&] { console::get(in.channel()); }), end_error);
+    in.channel().hand_back_unread();
+    EXPECT_EQ(::lseek(in.descriptor(), 0, SEEK_CUR), 3);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Number output: the fixed-point and integer texts, floor and the range check.
-#include "dialogue/arithmetic.hpp"
-#include "dialogue/errors.hpp"
-#include "dialogue/output.hpp"
+#include "dialogue/console/arithmetic.hpp"
+#include "dialogue/console/output.hpp"
+#include "unit/raised.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-using dialogue::fixed_point_text;
-using dialogue::integer_text;
+using console::fixed_point_text;
+using console::integer_text;
 
 float single(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
@@ -147,31 +147,26 @@ TEST(Floor, GivesTheGreatestWholeNumberNotAbove) {
         {inf, inf},
         {-inf, -inf},
     };
-    for (const auto& c : cases) EXPECT_EQ(bits(dialogue::floor(c.value)), bits(c.result)) << c.value;
-    EXPECT_EQ(bits(dialogue::floor(-0.0f)), bits(-0.0f));
-    EXPECT_EQ(bits(dialogue::floor(0.0f)), bits(0.0f));
+    for (const auto& c : cases) EXPECT_EQ(bits(console::floor(c.value)), bits(c.result)) << c.value;
+    EXPECT_EQ(bits(console::floor(-0.0f)), bits(-0.0f));
+    EXPECT_EQ(bits(console::floor(0.0f)), bits(0.0f));
 }
 
 TEST(OverflowCheck, PassesExactlyFromMinus2To31UpToBelow2To31) {
     const long double passing[] = {-2147483648.0L, 2147483520.0L, 2147483647.75L, 0.0L, -0.0L};
-    for (const long double v : passing) EXPECT_NO_THROW(dialogue::overflow_check(v, "p", 1)) << static_cast<double>(v);
+    for (const long double v : passing) EXPECT_NO_THROW(console::overflow_check(v, "p", 1)) << static_cast<double>(v);
     const long double failing[] = {2147483648.0L, -2147483904.0L, -2147483648.5L, std::numeric_limits<long double>::infinity(),
                                    -std::numeric_limits<long double>::infinity(),
                                    std::numeric_limits<long double>::quiet_NaN()};
     for (const long double v : failing) {
-        try {
-            dialogue::overflow_check(v, "torvelindran_0110", 29);
-            ADD_FAILURE() << "passed: " << static_cast<double>(v);
-        } catch (const dialogue::program_error& e) {
-            EXPECT_EQ(e.name(), "CONSTRAINT_ERROR");
-            EXPECT_EQ(e.message(), "torvelindran_0110:29 overflow check failed");
-            EXPECT_EQ(e.message().size(), 42U);
-        }
+        EXPECT_EQ(unit::raised([&] { console::overflow_check(v, "torvelindran_0110", 29); }),
+                  unit::constraint_error("torvelindran_0110:29 overflow check failed"))
+            << static_cast<double>(v);
     }
 }
 
 TEST(OverflowCheck, MessageIsCutAtTwoHundredCharacters) {
-    using dialogue::overflow_message;
+    using console::overflow_message;
     // A whole ":line" only when it fits; the tail only after at most 198.
     EXPECT_EQ(overflow_message(std::string(250, 'a'), 7), std::string(200, 'a'));
     EXPECT_EQ(overflow_message(std::string(197, 'a'), 73), std::string(197, 'a') + ":73");
@@ -188,7 +183,7 @@ TEST(RoundHalfAway, RoundsHalvesUpAndNeverHalfToEven) {
         std::int64_t result;
     } cases[] = {{2.5L, 3}, {0.5L, 1}, {2.25L, 2}, {2.4999999627L, 2}, {1.4999999664723873138427734375L, 1},
                  {-2.5L, -3}, {-0.0L, 0}, {2147483646.5L, 2147483647}, {2147483647.75L, 2147483648LL}};
-    for (const auto& c : cases) EXPECT_EQ(dialogue::round_half_away(c.value), c.result) << static_cast<double>(c.value);
+    for (const auto& c : cases) EXPECT_EQ(console::round_half_away(c.value), c.result) << static_cast<double>(c.value);
 }
 
 }  // namespace
