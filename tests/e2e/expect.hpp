@@ -1,12 +1,22 @@
-// Builders for the expected standard output of a dialogue, written out here
+// The texts of a dialogue as the cases give them: the input a person types,
+// and the expected standard output and standard error, written out here
 // independently of the programs' own texts, with bare line feeds (the runner
 // compares each as CR LF). Code page 850: å 0x86, ä 0x84, ö 0x94.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
 namespace e2e {
+
+// The standard input of a run: the given lines, each ended by a line feed,
+// then the empty final line that the closing line waits for.
+inline std::string typed(std::initializer_list<std::string> lines) {
+    std::string input;
+    for (const auto& line : lines) input += line + "\n";
+    return input + "\n";
+}
 
 inline const std::string opening = "\nINMATNINGSDEL\n=============\n";
 inline const std::string prompt_first = "Mata in f\x94" "rsta pris: ";
@@ -48,14 +58,32 @@ inline std::string row(const std::string& price, const std::string& vat, const s
     return right(price, 12) + right(vat, 17) + right(total, 20) + "\n";
 }
 
-inline std::string lines(std::initializer_list<std::string> parts) {
+// The texts of one row: price, VAT, price with VAT.
+struct row_texts {
+    std::string price;
+    std::string vat;
+    std::string total;
+};
+
+// Standard rows, one for each texts given.
+inline std::string rows(std::initializer_list<row_texts> texts) {
     std::string result;
-    for (const auto& p : parts) result += p;
+    for (const auto& t : texts) result += row(t.price, t.vat, t.total);
     return result;
 }
 
-// The whole standard output of a run that accepts its four inputs at once and
-// ends normally: opening, the four prompts, heading, `rows`, closing.
-inline std::string plain_run(const std::string& rows) { return opening + four_prompts + heading + rows + closing; }
+// The whole standard output of a run that ends normally: the opening, the
+// dialogue (the prompts with any refusal messages between them), the heading,
+// the rows of the table and the closing line.
+inline std::string dialogue_run(const std::string& dialogue, const std::string& table) {
+    return opening + dialogue + heading + table + closing;
+}
+
+// The same when the four inputs are accepted at once.
+inline std::string plain_run(const std::string& table) { return dialogue_run(four_prompts, table); }
+
+// The standard output of a run that an error ends in its dialogue, right
+// after a line was read: the open prompt line is ended and nothing follows.
+inline std::string cut_run(const std::string& dialogue) { return opening + dialogue + "\n"; }
 
 }  // namespace e2e
