@@ -93,18 +93,7 @@ std::vector<case_data> strict_end_cases() {
                          {"8.00", "2.00", "10.00"},
                          {"9.00", "2.25", "11.25"}})), "", 0},
         // The eleventh running price is just above 1: ended as in the reference.
-        {"tenth_steps_pass_above_last", p, typed({"0", "1", "0.1", "20"}),
-         plain_run(rows({{"0.00", "0.00", "0.00"},
-                     {"0.10", "0.02", "0.12"},
-                     {"0.20", "0.04", "0.24"},
-                     {"0.30", "0.06", "0.36"},
-                     {"0.40", "0.08", "0.48"},
-                     {"0.50", "0.10", "0.60"},
-                     {"0.60", "0.12", "0.72"},
-                     {"0.70", "0.14", "0.84"},
-                     {"0.80", "0.16", "0.96"},
-                     {"0.90", "0.18", "1.08"}})),
-         "", 0},
+        {"tenth_steps_pass_above_last", p, typed({"0", "1", "0.1", "20"}), plain_run(tenth_steps(10, 20)), "", 0},
         // The third running price is one single below the single of 1.6, so it
         // is written, and it prints as 1.60.
         {"running_price_just_below_last", p, typed({"1", "1.6", "0.3", "20"}),

@@ -37,27 +37,7 @@ int check_line(const std::string& program) { return running_price(program) ? 65 
 // from the row number (0.69999999) print differently: the VAT of the latter
 // falls below the half.
 std::string tenths(const std::string& program, std::size_t count) {
-    static const row_texts all[] = {
-        {"0.00", "0.00", "0.00"},
-        {"0.10", "0.03", "0.13"},
-        {"0.20", "0.05", "0.25"},
-        {"0.30", "0.08", "0.38"},
-        {"0.40", "0.10", "0.50"},
-        {"0.50", "0.13", "0.63"},
-        {"0.60", "0.15", "0.75"},
-        {"0.70", "0.18", "0.88"},
-        {"0.80", "0.20", "1.00"},
-        {"0.90", "0.23", "1.13"},
-        {"1.00", "0.25", "1.25"},
-        {"1.10", "0.28", "1.38"},
-        {"1.20", "0.30", "1.50"},
-        {"1.30", "0.33", "1.63"},
-    };
-    std::string result;
-    for (std::size_t i = 0; i < count && i < std::size(all); ++i) {
-        result += row(all[i].price, i == 7 && !running_price(program) ? "0.17" : all[i].vat, all[i].total);
-    }
-    return result;
+    return running_price(program) ? tenth_steps(count, 25) : tenth_steps(count, 25, {{8, "0.17"}});
 }
 
 // Row 1 of a table from -0: the running price keeps the negative zero, the

@@ -13,7 +13,6 @@ namespace {
 using namespace e2e;
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = rows({{"0.00", "0.00", "0.00"}, {"0.50", "0.13", "0.63"}, {"1.00", "0.25", "1.25"}});
 
 // A run that ends on an error right after the first prompt: the prompt's line
 // is ended on standard output, the report goes to standard error.

@@ -24,7 +24,6 @@ namespace {
 using namespace e2e;
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = rows({{"0.00", "0.00", "0.00"}, {"0.50", "0.13", "0.63"}, {"1.00", "0.25", "1.25"}});
 // The input of the short dialogue, whose table is `half_steps`.
 const std::string short_input = typed({"0", "1", "0.5", "25"});
 const std::string first_fails = cut_run(prompt_first);

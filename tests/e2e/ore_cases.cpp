@@ -56,29 +56,8 @@ std::vector<case_data> ore_cases() {
     // A step of 0.1 is exactly 10 öre: no drift, and the row of the last price
     // is there. The VAT of 7.5 and 22.5 öre rounds up in whole öre (0110); in
     // 1100 it is the single of 0.175 / 0.225, both just below, so it rounds down.
-    add_each(cases, "tenth_steps_reach_last_price", typed({"0", "1", "0.1", "25"}),
-             plain_run(rows({{"0.00", "0.00", "0.00"},
-                            {"0.10", "0.03", "0.13"},
-                            {"0.20", "0.05", "0.25"},
-                            {"0.30", "0.08", "0.38"},
-                            {"0.40", "0.10", "0.50"},
-                            {"0.50", "0.13", "0.63"},
-                            {"0.60", "0.15", "0.75"},
-                            {"0.70", "0.18", "0.88"},
-                            {"0.80", "0.20", "1.00"},
-                            {"0.90", "0.23", "1.13"},
-                            {"1.00", "0.25", "1.25"}})),
-             plain_run(rows({{"0.00", "0.00", "0.00"},
-                            {"0.10", "0.03", "0.13"},
-                            {"0.20", "0.05", "0.25"},
-                            {"0.30", "0.08", "0.38"},
-                            {"0.40", "0.10", "0.50"},
-                            {"0.50", "0.13", "0.63"},
-                            {"0.60", "0.15", "0.75"},
-                            {"0.70", "0.17", "0.88"},
-                            {"0.80", "0.20", "1.00"},
-                            {"0.90", "0.22", "1.13"},
-                            {"1.00", "0.25", "1.25"}})));
+    add_each(cases, "tenth_steps_reach_last_price", typed({"0", "1", "0.1", "25"}), plain_run(tenth_steps(11, 25)),
+             plain_run(tenth_steps(11, 25, {{8, "0.17"}, {10, "0.22"}})));
 
     // 1.005 and 1.001 both become 100 öre, so a last price typed lower than
     // the first is accepted: the test compares öre, not the typed values.
@@ -86,8 +65,7 @@ std::vector<case_data> ore_cases() {
              plain_run(row("1.00", "0.25", "1.25")));
 
     // -0 converts to 0 öre: no negative zero reaches the rows.
-    add_both(cases, "negative_zero_first_price", typed({"-0", "1", "0.5", "25"}),
-             plain_run(rows({{"0.00", "0.00", "0.00"}, {"0.50", "0.13", "0.63"}, {"1.00", "0.25", "1.25"}})));
+    add_both(cases, "negative_zero_first_price", typed({"-0", "1", "0.5", "25"}), plain_run(half_steps));
 
     // -0.001 floors to -1 öre and is refused; 0110 says why, 1100 only asks again.
     add_each(cases, "first_price_minus_one_ore_refused", typed({"-0.001", "0", "0", "1", "25"}),

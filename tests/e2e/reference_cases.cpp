@@ -78,22 +78,10 @@ std::vector<case_data> reference_cases() {
 
         // 0 to 1 by 0.1 drifts above the exact prices: the eleventh running
         // price is 1.0000001192092896, above the last price, so no row 1.00.
-        {"drift_misses_last_price", p, typed({"0", "1", "0.1", "25"}),
-         plain_run(rows({{"0.00", "0.00", "0.00"},
-                     {"0.10", "0.03", "0.13"},
-                     {"0.20", "0.05", "0.25"},
-                     {"0.30", "0.08", "0.38"},
-                     {"0.40", "0.10", "0.50"},
-                     {"0.50", "0.13", "0.63"},
-                     {"0.60", "0.15", "0.75"},
-                     {"0.70", "0.18", "0.88"},
-                     {"0.80", "0.20", "1.00"},
-                     {"0.90", "0.23", "1.13"}})),
-         ok, 0},
+        {"drift_misses_last_price", p, typed({"0", "1", "0.1", "25"}), plain_run(tenth_steps(10, 25)), ok, 0},
 
         // Exact halves at the third decimal round away from zero: 0.125 and 0.625.
-        {"halves_round_away_from_zero", p, typed({"0", "1", "0.5", "25"}),
-         plain_run(rows({{"0.00", "0.00", "0.00"}, {"0.50", "0.13", "0.63"}, {"1.00", "0.25", "1.25"}})), ok, 0},
+        {"halves_round_away_from_zero", p, typed({"0", "1", "0.5", "25"}), plain_run(half_steps), ok, 0},
 
         // The price is printed as its single, 1.0049999952..., not as typed.
         {"price_printed_as_its_single", p, typed({"1.005", "1.005", "1", "10"}),

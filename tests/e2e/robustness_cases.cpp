@@ -86,7 +86,6 @@ std::string blanks(std::size_t size = block_size) {
 }
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = rows({{"0.00", "0.00", "0.00"}, {"0.50", "0.13", "0.63"}, {"1.00", "0.25", "1.25"}});
 
 // One long-line case: its input, and the same shape with a short line for
 // the memory baseline. The last piece is fed only once the program waits for

@@ -47,18 +47,7 @@ std::vector<case_data> unchecked_cases() {
          plain_run(row("1000.00", "-Inf" + std::string(13, '*'), "-Inf" + std::string(16, '*'))), "", 0},
         // The next running price is +infinity, which ends the table.
         {"running_price_overflows", p, typed({"1e38", "3e38", "3e38", "0"}), plain_run(row(big, "0.00", big)), "", 0},
-        {"tenth_steps", p, typed({"0", "1", "0.1", "25"}),
-         plain_run(rows({{"0.00", "0.00", "0.00"},
-                     {"0.10", "0.03", "0.13"},
-                     {"0.20", "0.05", "0.25"},
-                     {"0.30", "0.08", "0.38"},
-                     {"0.40", "0.10", "0.50"},
-                     {"0.50", "0.13", "0.63"},
-                     {"0.60", "0.15", "0.75"},
-                     {"0.70", "0.18", "0.88"},
-                     {"0.80", "0.20", "1.00"},
-                     {"0.90", "0.23", "1.13"}})),
-         "", 0},
+        {"tenth_steps", p, typed({"0", "1", "0.1", "25"}), plain_run(tenth_steps(10, 25)), "", 0},
         // Steps that never raise the running price: the table ends after the
         // first row, whose next price is not above it, and the run ends normally.
         {"zero_step_ends_after_one_row", p, typed({"1", "2", "0", "25"}),
