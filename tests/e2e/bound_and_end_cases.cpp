@@ -58,7 +58,7 @@ std::vector<case_data> bound_cases() {
                        "199999993605713849000000000000000000000.00")), "", 0},
     };
 }
-E2E_CASES(vat_lower_bound_only, bound_cases());
+E2E_CASES(VatLowerBoundOnly, bound_cases());
 
 const std::string strict_end = "torvelindran_1101";
 
@@ -100,11 +100,11 @@ std::vector<case_data> strict_end_cases() {
          plain_run(rows({{"1.00", "0.20", "1.20"}, {"1.30", "0.26", "1.56"}, {"1.60", "0.32", "1.92"}})), "", 0},
     };
 }
-E2E_CASES(strict_end_test, strict_end_cases());
+E2E_CASES(StrictEnd, strict_end_cases());
 
 // Near 2^17 each step of 0.01 advances the price by 1/64; the 65th running
 // price is exactly 131073 and is not written.
-TEST(strict_end_long_table, stops_one_row_short_of_the_last_price) {
+TEST(StrictEndLongTable, StopsOneRowShortOfTheLastPrice) {
     const std::vector<std::string> found = table_rows(strict_end, typed({"131072", "131073", "0.01", "20"}));
     ASSERT_EQ(found.size(), 64u);
     EXPECT_EQ(found.front(), row("131072.00", "26214.40", "157286.41"));
@@ -115,7 +115,7 @@ TEST(strict_end_long_table, stops_one_row_short_of_the_last_price) {
 // From 262144 upward a step of 0.01 is absorbed: the running price reaches
 // 262144 and stays there while still below the last price. The table must end
 // after that row instead of repeating it, and the closing follows as usual.
-TEST(strict_end_long_table, ends_when_the_running_price_stalls) {
+TEST(StrictEndLongTable, EndsWhenTheRunningPriceStalls) {
     const std::vector<std::string> found = table_rows(strict_end, typed({"262143.99", "262145", "0.01", "25"}));
     ASSERT_EQ(found.size(), 2u);
     // 262143.99 is held as 262143.984375; one step rounds it up to 262144.

@@ -155,8 +155,8 @@ std::vector<case_data> floored_count_cases() {
     return cases;
 }
 
-E2E_CASES(counted_rounded, rounded_count_cases());
-E2E_CASES(counted_floored, floored_count_cases());
+E2E_CASES(CountedRounded, rounded_count_cases());
+E2E_CASES(CountedFloored, floored_count_cases());
 
 // ---------------------------------------------------------------------------
 // Long tables: the row count, the 49-character shape of every row, and the
@@ -228,9 +228,9 @@ std::vector<long_table> long_tables() {
     return tables;
 }
 
-class counted_long_table : public ::testing::TestWithParam<long_table> {};
+class CountedLongTable : public ::testing::TestWithParam<long_table> {};
 
-TEST_P(counted_long_table, writes_the_counted_rows) {
+TEST_P(CountedLongTable, WritesTheCountedRows) {
     const long_table& t = GetParam();
     const std::vector<std::string> body = table_rows(t.program, t.input);
     ASSERT_EQ(body.size(), static_cast<std::size_t>(t.row_count));
@@ -244,7 +244,7 @@ TEST_P(counted_long_table, writes_the_counted_rows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(counted_long, counted_long_table, ::testing::ValuesIn(long_tables()),
+INSTANTIATE_TEST_SUITE_P(Counted, CountedLongTable, ::testing::ValuesIn(long_tables()),
                          [](const ::testing::TestParamInfo<long_table>& table) {
                              return table.param.program + "_" + table.param.name;
                          });

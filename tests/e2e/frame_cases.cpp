@@ -41,7 +41,7 @@ std::vector<case_data> frame_cases() {
     };
 }
 
-E2E_CASES(frame, frame_cases());
+E2E_CASES(ProgramFrame, frame_cases());
 
 TEST(FailedWrite, ADeviceErrorEndsTheProgramWithStatusOne) {
     const std::string report = "\nraised DEVICE_ERROR : cannot write to standard output\n";

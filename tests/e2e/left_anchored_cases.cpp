@@ -53,6 +53,6 @@ std::vector<case_data> left_anchored_cases() {
     };
 }
 
-E2E_CASES(left_anchored_rows, left_anchored_cases());
+E2E_CASES(LeftAnchoredRows, left_anchored_cases());
 
 }  // namespace

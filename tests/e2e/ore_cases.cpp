@@ -183,7 +183,7 @@ std::vector<case_data> ore_cases() {
     return cases;
 }
 
-E2E_CASES(ore_cases, ore_cases());
+E2E_CASES(WholeOre, ore_cases());
 
 // Whole kronor, ".", two öre digits.
 std::string ore_text(long long ore) {
@@ -200,7 +200,7 @@ std::vector<std::string> one_ore_step_rows(const std::string& program) {
 // A step of one öre never drifts: 0 to 100 kronor is exactly 10001 rows, row
 // k at k öre. In 0110 the VAT of k öre at 25 % is k/4 rounded half up, so
 // every row is known exactly.
-TEST(ore_long_tables, one_ore_steps_in_whole_ore_vat) {
+TEST(WholeOreLongTable, OneOreStepsInWholeOreVat) {
     const std::vector<std::string> found = one_ore_step_rows(v0110);
     ASSERT_EQ(found.size(), 10001u);
     for (long long k = 0; k <= 10000; ++k) {
@@ -211,7 +211,7 @@ TEST(ore_long_tables, one_ore_steps_in_whole_ore_vat) {
 }
 
 // In 1100 every price up to 131072 kronor is written as its exact öre value.
-TEST(ore_long_tables, one_ore_steps_with_floating_vat) {
+TEST(WholeOreLongTable, OneOreStepsWithFloatingVat) {
     const std::vector<std::string> found = one_ore_step_rows(v1100);
     ASSERT_EQ(found.size(), 10001u);
     for (long long k = 0; k <= 10000; ++k) {

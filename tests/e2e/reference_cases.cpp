@@ -154,11 +154,11 @@ std::vector<case_data> reference_cases() {
     return cases;
 }
 
-E2E_CASES(reference_dialogue, reference_cases());
+E2E_CASES(ReferenceDialogue, reference_cases());
 
 // 100 to 101 by 0.1: the running price falls below the exact values but stays
 // within half a cent, so all eleven rows print, the last at 100.99998474121094.
-TEST(reference_long_tables, hundred_to_hundred_one_by_tenths) {
+TEST(ReferenceLongTable, HundredToHundredOneByTenths) {
     const auto found = table_rows(reference, typed({"100", "101", "0.1", "25"}));
     ASSERT_EQ(found.size(), 11u);
     EXPECT_EQ(found[0], row("100.00", "25.00", "125.00"));
@@ -168,7 +168,7 @@ TEST(reference_long_tables, hundred_to_hundred_one_by_tenths) {
 
 // 10 to 11 by 0.01: the running price drifts above the exact values, so the
 // hundredth row is the last and there is no row for 11.00.
-TEST(reference_long_tables, ten_to_eleven_by_hundredths) {
+TEST(ReferenceLongTable, TenToElevenByHundredths) {
     const auto found = table_rows(reference, typed({"10", "11", "0.01", "25"}));
     ASSERT_EQ(found.size(), 100u);
     EXPECT_EQ(found[0], row("10.00", "2.50", "12.50"));
@@ -177,7 +177,7 @@ TEST(reference_long_tables, ten_to_eleven_by_hundredths) {
 
 // Between 2^17 and 2^18 singles are 1/64 apart, so each step of 0.01
 // advances the price by 0.015625 and 64 steps reach 131073 exactly.
-TEST(reference_long_tables, coarse_singles_above_2_to_the_17) {
+TEST(ReferenceLongTable, CoarseSinglesAboveTwoToThe17) {
     const auto found = table_rows(reference, typed({"131072", "131073", "0.01", "25"}));
     ASSERT_EQ(found.size(), 65u);
     const std::vector<std::string> first_prices = {"131072.00", "131072.02", "131072.03", "131072.05", "131072.06"};

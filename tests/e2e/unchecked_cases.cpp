@@ -58,7 +58,7 @@ std::vector<case_data> unchecked_cases() {
          plain_run(row("262144.00", "65536.00", "327680.00")), "", 0},
     };
 }
-E2E_CASES(unchecked_input, unchecked_cases());
+E2E_CASES(UncheckedInput, unchecked_cases());
 
 const std::string elision = "       .                 .                  .\n";
 const std::string stored_a = "       10.00             1.00               11.00\n"
@@ -88,6 +88,6 @@ std::vector<case_data> stored_cases() {
         {"zero_step", p, typed({"0", "100", "0", "25"}), plain_run(""), "", 0},
     };
 }
-E2E_CASES(stored_tables, stored_cases());
+E2E_CASES(StoredTables, stored_cases());
 
 }  // namespace
