@@ -3,18 +3,22 @@
 #include "expect.hpp"
 #include "runner.hpp"
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace e2e;
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = row("0.00", "0.00", "0.00") + row("0.50", "0.13", "0.63") + row("1.00", "0.25", "1.25");
 
 // A run that ends on an error right after the first prompt: the prompt's line
 // is ended on standard output, the report goes to standard error.
 case_data first_read_fails(const std::string& name, const std::string& input, const std::string& report,
                            input_kind kind = input_kind::file) {
-    return {name, program, input, opening + prompt_first + "\n", report, 1, kind};
+    return {name, program, input, cut_run(prompt_first), report, 1, kind};
 }
 
 std::vector<case_data> frame_cases() {
@@ -29,20 +33,20 @@ std::vector<case_data> frame_cases() {
         first_read_fails("form_feed_from_a_pipe", "\f0\n", data_error, input_kind::pipe),
         {"form_feed_in_a_file_is_skipped", program, "\f0\n1\f\n0.5\n25\n\n", plain_run(half_steps), "", 0},
         {"carriage_return_line_feed_input", program, "0\r\n1\r\n0.5\r\n25\r\n\r\n", plain_run(half_steps), "", 0},
-        {"input_from_a_pipe", program, "0\n1\n0.5\n25\n\n", plain_run(half_steps), "", 0, input_kind::pipe},
+        {"input_from_a_pipe", program, typed({"0", "1", "0.5", "25"}), plain_run(half_steps), "", 0, input_kind::pipe},
         {"final_line_without_line_end", program, "0\n1\n0.5\n25\nok", plain_run(half_steps), "", 0},
-        {"based_and_exponent_inputs", program, "+0\n2#1#\n5e-1\n2_5\n\n", plain_run(half_steps), "", 0},
+        {"based_and_exponent_inputs", program, typed({"+0", "2#1#", "5e-1", "2_5"}), plain_run(half_steps), "", 0},
         {"error_after_a_refusal_message_adds_no_line_end", program, "-1\n",
-         opening + prompt_first + refuse_first + prompt_first + "\n", end_error, 1},
+         cut_run(prompt_first + refuse_first + prompt_first), end_error, 1},
     };
 }
 
-E2E_CASES(frame, frame_cases());
+E2E_CASES(ProgramFrame, frame_cases());
 
 TEST(FailedWrite, ADeviceErrorEndsTheProgramWithStatusOne) {
     const std::string report = "\nraised DEVICE_ERROR : cannot write to standard output\n";
     for (const auto output : {output_kind::full_device, output_kind::closed_pipe}) {
-        const run_result r = run(program, "0\n1\n0.5\n25\n\n", input_kind::file, output);
+        const run_result r = run(program, typed({"0", "1", "0.5", "25"}), input_kind::file, output);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, crlf(report));
     }

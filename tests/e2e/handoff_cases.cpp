@@ -24,8 +24,9 @@ namespace {
 using namespace e2e;
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = row("0.00", "0.00", "0.00") + row("0.50", "0.13", "0.63") + row("1.00", "0.25", "1.25");
-const std::string first_fails = opening + prompt_first + "\n";
+// The input of the short dialogue, whose table is `half_steps`.
+const std::string short_input = typed({"0", "1", "0.5", "25"});
+const std::string first_fails = cut_run(prompt_first);
 
 struct handoff_case {
     std::string name;
@@ -39,13 +40,12 @@ struct handoff_case {
 
 std::vector<handoff_case> handoff_cases() {
     return {
-        {"normal_end", program, "0\n1\n0.5\n25\n\nLEFTOVER\nmore\n", plain_run(half_steps), "", 0,
-         "LEFTOVER\nmore\n"},
+        {"normal_end", program, short_input + "LEFTOVER\nmore\n", plain_run(half_steps), "", 0, "LEFTOVER\nmore\n"},
         {"final_line_with_text", program, "0\n1\n0.5\n25\nok\nnext", plain_run(half_steps), "", 0, "next"},
         {"carriage_return_line_feed_lines", program, "0\r\n1\r\n0.5\r\n25\r\n\r\nLEFTOVER\r\n",
          plain_run(half_steps), "", 0, "LEFTOVER\r\n"},
         // A page mark right after a line goes with the line.
-        {"page_mark_after_the_final_line", program, "0\n1\n0.5\n25\n\n\fLEFTOVER\n", plain_run(half_steps), "", 0,
+        {"page_mark_after_the_final_line", program, short_input + "\fLEFTOVER\n", plain_run(half_steps), "", 0,
          "LEFTOVER\n"},
         // The byte that ends the number text is not consumed.
         {"incomplete_exponent", program, "12e\nLEFTOVER\n", first_fails, data_error, 1, "\nLEFTOVER\n"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(InputFile, HandOff, ::testing::ValuesIn(handoff_cases()
 
 // Two dialogues in one file, each for its own program, then a last line.
 TEST(HandOffInSequence, ProgramsRunOneAfterAnotherFindTheirOwnLines) {
-    const auto file = std::make_shared<input_file>("0\n1\n0.5\n25\n\n10\n10\n1\n25\n\ntail\n");
+    const auto file = std::make_shared<input_file>(short_input + typed({"10", "10", "1", "25"}) + "tail\n");
     const run_result first = run(program, file);
     EXPECT_EQ(first.out, crlf(plain_run(half_steps)));
     EXPECT_EQ(first.status, 0);
@@ -87,7 +87,7 @@ TEST(HandOffInSequence, ProgramsRunOneAfterAnotherFindTheirOwnLines) {
 
 // The shell's own form: { program; cat; } < file.
 TEST(HandOffInSequence, AShellGroupPrintsWhatFollowsTheFinalLine) {
-    const input_file file("0\n1\n0.5\n25\n\nLEFTOVER\n");
+    const input_file file(short_input + "LEFTOVER\n");
     const std::string out_path = temp_path("out");
     const std::string script = "{ \"$0\"; cat; } >\"$1\"";
     const std::string path = std::string(TORVELINDRAN_PROGRAM_DIR) + "/" + program;

@@ -86,7 +86,6 @@ std::string blanks(std::size_t size = block_size) {
 }
 
 const std::string program = "torvelindran_0100";
-const std::string half_steps = row("0.00", "0.00", "0.00") + row("0.50", "0.13", "0.63") + row("1.00", "0.25", "1.25");
 
 // One long-line case: its input, and the same shape with a short line for
 // the memory baseline. The last piece is fed only once the program waits for
@@ -165,7 +164,7 @@ bool file_ends_with(const std::string& path, const std::string& text) {
 }
 
 // Writes the piece; false once the program has closed its input.
-bool feed(int fd, const piece& p) {
+bool write_piece(int fd, const piece& p) {
     for (std::size_t i = 0; i < p.times; ++i) {
         std::size_t done = 0;
         while (done < p.bytes.size()) {
@@ -196,7 +195,7 @@ measured_run streamed_run(const std::string& name, const pieces& input) {
 
     measured_run m;
     bool reading = true;
-    for (std::size_t i = 0; reading && i + 1 < input.size(); ++i) reading = feed(input_fd, input[i]);
+    for (std::size_t i = 0; reading && i + 1 < input.size(); ++i) reading = write_piece(input_fd, input[i]);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (reading && std::chrono::steady_clock::now() < give_up) {
         int pending = 0;
@@ -209,7 +208,7 @@ measured_run streamed_run(const std::string& name, const pieces& input) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (reading && !input.empty()) feed(input_fd, input.back());
+    if (reading && !input.empty()) write_piece(input_fd, input.back());
     m.result = finish(started);
     return m;
 }

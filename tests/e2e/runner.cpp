@@ -172,7 +172,7 @@ std::string case_name(const ::testing::TestParamInfo<case_data>& info) {
     return info.param.program + "_" + info.param.name;
 }
 
-TEST_P(program_case, writes_the_expected_bytes_and_status) {
+TEST_P(ProgramCase, WritesTheExpectedBytesAndStatus) {
     const case_data& c = GetParam();
     const run_result r = run(c.program, c.input, c.kind);
     EXPECT_EQ(r.out, crlf(c.out));

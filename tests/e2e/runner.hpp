@@ -88,7 +88,7 @@ struct case_data {
 
 void PrintTo(const case_data& c, std::ostream* os);
 
-class program_case : public ::testing::TestWithParam<case_data> {};
+class ProgramCase : public ::testing::TestWithParam<case_data> {};
 
 // Gives each instantiated case its own readable name.
 std::string case_name(const ::testing::TestParamInfo<case_data>& info);
@@ -103,8 +103,9 @@ std::string crlf(const std::string& text);
 }  // namespace e2e
 
 // The fixture under its plain name, as the instantiation macro needs it.
-using program_case = e2e::program_case;
+using ProgramCase = e2e::ProgramCase;
 
-// Instantiates a table of cases: E2E_CASES(reference, reference_cases())
-#define E2E_CASES(table_name, cases) \
-    INSTANTIATE_TEST_SUITE_P(table_name, program_case, ::testing::ValuesIn(cases), ::e2e::case_name)
+// Instantiates a table of cases under a prefix that names the table:
+// E2E_CASES(ReferenceDialogue, reference_cases())
+#define E2E_CASES(prefix, cases) \
+    INSTANTIATE_TEST_SUITE_P(prefix, ProgramCase, ::testing::ValuesIn(cases), ::e2e::case_name)

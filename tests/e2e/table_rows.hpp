@@ -4,18 +4,14 @@
 
 #include "runner.hpp"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace e2e {
 
-// The typed lines, each ended by a line feed, then an empty final line.
-std::string typed(std::initializer_list<std::string> numbers);
-
 // Checks that the run ended normally around a table (opening, the four
 // prompts, heading, closing line, nothing on standard error, status 0) and
-// returns its rows without their line ends.
+// returns its rows, each ended by a bare line feed as `row` writes it.
 std::vector<std::string> table_rows(const run_result& r);
 std::vector<std::string> table_rows(const std::string& program, const std::string& input);
 
