@@ -36,7 +36,7 @@ std::vector<case_data> frame_cases() {
         {"input_from_a_pipe", program, typed({"0", "1", "0.5", "25"}), plain_run(half_steps), "", 0, input_kind::pipe},
         {"final_line_without_line_end", program, "0\n1\n0.5\n25\nok", plain_run(half_steps), "", 0},
         {"based_and_exponent_inputs", program, typed({"+0", "2#1#", "5e-1", "2_5"}), plain_run(half_steps), "", 0},
-        {"error_after_a_refusal_message_adds_no_line_end", program, "-1\n",
+        {"end_of_input_after_a_refusal_ends_the_prompt_line", program, "-1\n",
          cut_run(prompt_first + refuse_first + prompt_first), end_error, 1},
     };
 }

@@ -117,7 +117,9 @@ std::vector<long_line_case> long_line_cases() {
 // be a data error).
 TEST(LongLine, ALineEndSplitBetweenTwoReadsIsOneLineEnd) {
     const std::size_t line = long_blocks * block_size;
-    const std::string input = "0" + other_bytes(line - 3) + "\n\r\n1\n0.5\n25\n\n";
+    std::string input = "0";
+    input += other_bytes(line - 3);
+    input += "\n\r\n1\n0.5\n25\n\n";
     ASSERT_EQ(input.substr(line - 2, 3), "\n\r\n");
     const run_result r = run(program, input);
     EXPECT_EQ(r.out, crlf(plain_run(half_steps)));
