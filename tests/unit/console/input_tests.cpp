@@ -145,9 +145,18 @@ TEST(ValueOf, RefusesTextsThatAreNoNumber) {
 }
 
 TEST(ValueOf, RefusesNumbersBeyondTheSingleRange) {
-    const std::string texts[] = {"3.4028236e38", "1e40", std::string(300, '9'), "-1e39", "1e2147483647",
+    const std::string texts[] = {"3.4028236e38", "1e40", std::string(255, '9'), "-1e39", "1e2147483647",
                                  "1e99999999999999999999", "16#1#E40", "0.1e40"};
     for (const auto& text : texts) EXPECT_EQ(console::value_of(text).status, number_status::out_of_range) << text;
+}
+
+// A text of more than 255 characters is too long whatever it holds, as when
+// get reads it; 255 characters are still read.
+TEST(ValueOf, RefusesTextsLongerThan255Characters) {
+    EXPECT_EQ(console::value_of(std::string(253, '0') + "12").status, number_status::ok);
+    for (const std::string& text : {std::string(300, '9'), std::string(256, '0'), "0." + std::string(254, '0')}) {
+        EXPECT_EQ(console::value_of(text).status, number_status::too_long) << text.size();
+    }
 }
 
 TEST(ValueOf, HugeExponentsAreAnsweredAtOnce) {
