@@ -244,15 +244,19 @@ long double over_power_of_ten(long double u, std::int64_t n) {
     return u / power_of_ten[static_cast<std::size_t>(n)];
 }
 
-// b^n for n >= 0 by repeated squaring, each square rounded to extended: the
-// result starts at 1 and takes the square for each bit set in n, from the
-// lowest up.
+// b^n for n >= 0 (b >= 2) by repeated squaring, each square rounded to
+// extended: the result starts at 1 and takes the square for each bit set in
+// n, from the lowest up. A square that no bit needs is not formed. Once a
+// square is infinite the result takes it or a later one, all infinite, so it
+// is infinite at once: operations on infinities are slow on some processors.
 long double power_by_squaring(long double b, std::int64_t n) {
     long double result = 1.0L;
     long double square = b;
     for (auto bits = static_cast<std::uint64_t>(n); bits != 0; bits >>= 1) {
         if (bits & 1U) result = result * square;
+        if (bits == 1U) break;
         square = square * square;
+        if (std::isinf(square)) return result * square;
     }
     return result;
 }
