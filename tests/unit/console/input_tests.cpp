@@ -113,7 +113,7 @@ TEST(ValueOf, TypicalAmountsGiveTheNearestSingle) {
         const int decimals = 1 + static_cast<int>(random() % 12);
         std::string text;
         for (int d = 0; d < whole_digits; ++d) text += static_cast<char>('0' + random() % 10);
-        if (text.empty()) text = "0";
+        if (text.empty()) text += '0';
         text += '.';
         for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
         const double typed = std::strtod(text.c_str(), nullptr);
