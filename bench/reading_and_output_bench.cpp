@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,8 +67,9 @@ std::vector<named_text> costly_texts() {
 
 void value_of(benchmark::State& state, const std::string& text) {
     console::set_floating_point_mode();
+    const std::string_view held = text;
     for (auto _ : state) {
-        console::number_value v = console::value_of(text);
+        console::number_value v = console::value_of(held);
         benchmark::DoNotOptimize(v);
     }
 }
@@ -191,8 +193,8 @@ void whole_table(benchmark::State& state, const std::string& name, const std::st
 int main(int argc, char** argv) {
     std::vector<named_text> texts = typical_texts();
     for (auto& t : costly_texts()) texts.push_back(std::move(t));
-    // get: skipping, scanning, valuing and the rest of the line; value_of:
-    // the valuing alone.
+    // get: skipping, scanning from the input, valuing and the rest of the
+    // line; value_of: the text scanned from memory and valued, no input.
     for (const auto& t : texts) {
         if (t.accepted) benchmark::RegisterBenchmark(("get/" + t.name).c_str(), get_and_skip_line, t.text);
     }

@@ -9,11 +9,15 @@
 // - the same bytes give the same results from a regular file and, when they
 //   hold no form feed, from a pipe; and the same again after a run of blanks
 //   that makes the channel refill its buffer at any place inside them.
-// Then every text the scanner takes, and the whole input as one text, is
-// valued, with properties that hold for every text: letter case and the choice
-// of based-literal mark change nothing, "_" between digits does not change an
-// accepted value, a leading "-" mirrors the result and a leading "+" leaves it,
-// and a plain decimal text small enough to be exact gives the nearest single.
+// Then the scanner takes number texts from the input and from the same bytes
+// held in memory, which must give the same scanned numbers, push back the same
+// byte, and take only characters that can be in a number. Every text taken,
+// and the whole input as one text, is valued, with properties that hold for
+// every text: letter case and the choice of based-literal mark change nothing,
+// "_" between digits does not change an accepted value, a leading "-" mirrors
+// the result and a leading "+" leaves it, a text longer than 255 characters is
+// never accepted, and a plain decimal text small enough to be exact gives the
+// nearest single.
 #include "dialogue/console/arithmetic.hpp"
 #include "dialogue/console/errors.hpp"
 #include "dialogue/console/input.hpp"
@@ -260,12 +264,15 @@ std::optional<float> nearest_single(const std::string& text) {
 void check_text(const std::string& text) {
     const number_value v = console::value_of(text);
     if (v.status == number_status::ok) check(std::isfinite(v.value), "an accepted value is not finite");
+    check(text.size() <= console::number_text_limit || v.status != number_status::ok,
+          "a text longer than the limit is accepted");
     check_same(v, console::value_of(upper_case(text)), "letter case changes the value");
     check_same(v, console::value_of(marks_swapped(text)), "the based-literal mark changes the value");
     if (v.status == number_status::ok && text.find('_') != std::string::npos) {
         check_same(v, console::value_of(without_underscores(text)), "an underscore changes the value");
     }
-    if (text.empty() || (text[0] != '+' && text[0] != '-')) {
+    // A sign makes a text of exactly the limit too long.
+    if ((text.empty() || (text[0] != '+' && text[0] != '-')) && text.size() != console::number_text_limit) {
         check_same(v, console::value_of("+" + text), "a plus sign changes the value");
         const number_value negated = console::value_of("-" + text);
         check(negated.status == v.status, "a minus sign changes the status");
@@ -273,30 +280,57 @@ void check_text(const std::string& text) {
             check(bits(negated.value) == (bits(v.value) ^ 0x80000000U), "a minus sign does not mirror the value");
         }
     }
-    if (const std::optional<float> nearest = nearest_single(text)) {
+    const std::optional<float> nearest = nearest_single(text);
+    if (nearest && text.size() <= console::number_text_limit) {
         check(v.status == number_status::ok, "a plain decimal text is refused");
         check(bits(v.value) == bits(*nearest), "a plain decimal text does not give the nearest single");
     }
 }
 
+bool same_scan(const console::scanned_number& a, const console::scanned_number& b) {
+    return a.length == b.length && a.well_formed == b.well_formed && a.negative == b.negative && a.base == b.base &&
+           a.exponent == b.exponent && a.digit_count == b.digit_count && a.point == b.point &&
+           std::equal(a.digits.begin(), a.digits.begin() + a.digit_count, b.digits.begin());
+}
+
 // Takes number texts from the bytes with the scanner alone, moving on by one
-// byte where no number starts, and checks each text and its value.
+// byte where no number starts, once from a channel over `fd` and once from the
+// bytes that channel delivers, held in memory; checks that both agree, and
+// checks each text and its value.
 void check_scanned_texts(int fd) {
-    input_channel* const in = &fresh_channel(fd);
+    std::string delivered;
+    input_channel* in = &fresh_channel(fd);
+    for (int c = in->read(); c != input_channel::end_of_input; c = in->read()) delivered += static_cast<char>(c);
+    check(::lseek(fd, 0, SEEK_SET) == 0, "cannot rewind the input file");
+    in = &fresh_channel(fd);
+
+    std::size_t at = 0;
     for (;;) {
         const int c = in->read();
-        if (c == input_channel::end_of_input) return;
+        if (c == input_channel::end_of_input) {
+            check(at == delivered.size(), "the channel ends early");
+            return;
+        }
         in->push_back(c);
         const console::scanned_number n = console::scan_number(*in);
-        check(n.text.size() == std::min(n.length, console::number_text_limit + 1),
-              "the scanner keeps the wrong part of the text");
-        check(std::all_of(n.text.begin(), n.text.end(), is_number_character),
-              "the scanner took a character that cannot be in a number");
+        const std::string_view rest = std::string_view(delivered).substr(at);
+        check(same_scan(n, console::scan_number(rest)), "the channel and memory give different scanned numbers");
+        check(n.length <= rest.size(), "the scanner took more than there is");
+        const int next = in->read();
+        const int first_not_taken =
+            n.length < rest.size() ? static_cast<unsigned char>(rest[n.length]) : input_channel::end_of_input;
+        check(next == first_not_taken, "the scanner pushed back the wrong byte");
         if (n.length == 0) {
-            in->read();
+            ++at;
             continue;
         }
-        check_text(n.text);
+        in->push_back(next);
+        const std::string text(rest.substr(0, n.length));
+        check(std::all_of(text.begin(), text.end(), is_number_character),
+              "the scanner took a character that cannot be in a number");
+        check_same(console::value_of(n), console::value_of(text), "a scanned number and its text differ in value");
+        check_text(text);
+        at += n.length;
     }
 }
 

@@ -28,12 +28,12 @@ void skip_to_number(input_channel& in) {
 float get(input_channel& in) {
     set_floating_point_mode();
     skip_to_number(in);
-    const scanned_number number = scan_number(in);
-    if (number.length > number_text_limit) raise_data_error(too_long_message);
-    const number_value value = value_of(number.text);
+    const number_value value = value_of(scan_number(in));
     switch (value.status) {
         case number_status::ok:
             return value.value;
+        case number_status::too_long:
+            raise_data_error(too_long_message);
         case number_status::out_of_range:
             raise_data_error(out_of_range_message);
         case number_status::not_a_number:

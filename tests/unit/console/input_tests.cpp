@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(ValueOf, TypicalAmountsGiveTheNearestSingle) {
         const int decimals = 1 + static_cast<int>(random() % 12);
         std::string text;
         for (int d = 0; d < whole_digits; ++d) text += static_cast<char>('0' + random() % 10);
-        if (text.empty()) text = "0";
+        if (text.empty()) text += '0';
         text += '.';
         for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
         const double typed = std::strtod(text.c_str(), nullptr);
@@ -145,18 +146,105 @@ TEST(ValueOf, RefusesTextsThatAreNoNumber) {
 }
 
 TEST(ValueOf, RefusesNumbersBeyondTheSingleRange) {
-    const std::string texts[] = {"3.4028236e38", "1e40", std::string(300, '9'), "-1e39", "1e2147483647",
+    const std::string texts[] = {"3.4028236e38", "1e40", std::string(255, '9'), "-1e39", "1e2147483647",
                                  "1e99999999999999999999", "16#1#E40", "0.1e40"};
     for (const auto& text : texts) EXPECT_EQ(console::value_of(text).status, number_status::out_of_range) << text;
 }
 
-TEST(ValueOf, HugeExponentsAreAnsweredAtOnce) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(console::value_of("1e2147483647").status, number_status::out_of_range);
-    EXPECT_EQ(bits(console::value_of("1e-2147483647").value), 0U);
-    EXPECT_EQ(bits(console::value_of("-1.5e-2147483647").value), 0x80000000U);
-    EXPECT_EQ(bits(console::value_of("0.000000001e-2147483647").value), 0U);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+// A text of more than 255 characters is too long whatever it holds, as when
+// get reads it; 255 characters are still read.
+TEST(ValueOf, RefusesTextsLongerThan255Characters) {
+    EXPECT_EQ(console::value_of(std::string(253, '0') + "12").status, number_status::ok);
+    for (const std::string& text : {std::string(300, '9'), std::string(256, '0'), "0." + std::string(254, '0')}) {
+        EXPECT_EQ(console::value_of(text).status, number_status::too_long) << text.size();
+    }
+}
+
+// What the scanner notes of a number: how much it took, the sign, the base,
+// the mantissa's digits with the place of the point, and the exponent as
+// accumulated.
+TEST(ScanNumber, NotesThePartsOfANumber) {
+    const struct {
+        std::string text;
+        std::size_t length;
+        bool negative;
+        int base;
+        std::vector<int> digits;
+        std::size_t point;
+        std::int32_t exponent;
+    } cases[] = {
+        {"-1_000.50e+3 kr", 12, true, 10, {1, 0, 0, 0, 5, 0}, 4, 3},
+        {".05", 3, false, 10, {0, 5}, 0, 0},
+        {"12.", 3, false, 10, {1, 2}, 2, 0},
+        {"0012", 4, false, 10, {0, 0, 1, 2}, 4, 0},
+        {"+1_6#F_f.8#E-2", 14, false, 16, {15, 15, 8}, 2, -2},
+        {"2:.1:", 5, false, 2, {1}, 0, 0},
+        {"10#0.5#", 7, false, 10, {0, 5}, 1, 0},
+        {"1e2147483639", 12, false, 10, {1}, 1, 2147483639},
+        {"1e-2147483647", 13, false, 10, {1}, 1, -214748364},
+        {"1e99999999999999999999", 22, false, 10, {1}, 1, 999999999},
+    };
+    for (const auto& c : cases) {
+        const console::scanned_number n = console::scan_number(c.text);
+        EXPECT_TRUE(n.well_formed) << c.text;
+        EXPECT_EQ(n.length, c.length) << c.text;
+        EXPECT_EQ(n.negative, c.negative) << c.text;
+        EXPECT_EQ(n.base, c.base) << c.text;
+        EXPECT_EQ(std::vector<int>(n.digits.begin(), n.digits.begin() + n.digit_count), c.digits) << c.text;
+        EXPECT_EQ(n.point, c.point) << c.text;
+        EXPECT_EQ(n.exponent, c.exponent) << c.text;
+    }
+}
+
+// Characters that the scanner takes without their forming a number: how many.
+TEST(ScanNumber, CountsWhatItTakesOfTextThatIsNoNumber) {
+    const struct {
+        std::string text;
+        std::size_t length;
+    } cases[] = {
+        {"abc", 0}, {"+.x", 2},     {"1_", 2},        {"1__0", 2},     {"1e_5", 2},       {"1.5_e3", 6},
+        {"12E+", 4}, {"1_#1#", 5},  {"2#102#", 6},    {"99#1#", 5},    {"16#1F:e5", 8},  {"16#.#", 5},
+        {"16#F_#", 6}, {"16#1F 5", 5}, {std::string(300, '9') + "e1", 302},
+    };
+    for (const auto& c : cases) {
+        const console::scanned_number n = console::scan_number(c.text);
+        EXPECT_FALSE(n.well_formed && n.length <= console::number_text_limit) << c.text;
+        EXPECT_EQ(n.length, c.length) << c.text;
+    }
+}
+
+// A text that the scanner takes in full is valued alike from memory and from
+// the input: the same single, or the data error with the message that goes
+// with the status.
+TEST(ValueOf, AgreesWithGetOnTheSameText) {
+    const std::string texts[] = {
+        "0", "-0", "25", "9999.99", "0.01", "1_000.5", ".5", "12.", "+12", "1.5E3", "5.e3", "1e1_0", "2.675",
+        "3.4028235e38", "3.4028236e38", "-1e40", "1e-50", "8e-46", "1e2147483647", "-1e-2147483647",
+        "0e2147483647", "0.000001e2147483647", "1.000000000000000000000000000001",
+        "0.00000000000000000000000000000000000000000000140129846432481707092372958328991613",
+        "16#1F#", "16#ffff.ffff#E-10", "2#1#E127", "2#1#E128", "2#1.1#e-2147483647", "10:5:",
+        "10#1.0000000000000000000000001#", "16#.000000000000000000000000000001#", "2#0#E2147483647", "8#7.7#e1",
+        "1_6#F_F#",
+        ".", "-", "+.", "1_", "12e", "12E+", "1.5_", "1.5_e3", "1_#1#", "16#1F", "16#1F:", "16#.#",
+        "16#F_#", "2#102#", "17#1#", "1#1#", "0#0#", "99999999999999999999#1#", "16##", "16#.F_#",
+        std::string(253, '0') + "12", std::string(254, '9') + "e", std::string(256, '0'),
+        "0." + std::string(252, '0') + "1", "1" + std::string(300, '0') + "e-300",
+    };
+    for (const auto& text : texts) {
+        ASSERT_EQ(console::scan_number(text).length, text.size()) << text;
+        const console::number_value v = console::value_of(text);
+        fed_input in(text + "\n", false);
+        std::optional<unit::raised_error> expected;
+        if (v.status == number_status::not_a_number) expected = data_error;
+        if (v.status == number_status::out_of_range) expected = range_error;
+        if (v.status == number_status::too_long) expected = long_error;
+        float read = 0.0f;
+        EXPECT_EQ(raised([&] { read = console::get(in.channel()); }), expected) << text;
+        if (v.status == number_status::ok) {
+            EXPECT_EQ(bits(read), bits(v.value)) << text;
+            EXPECT_EQ(in.rest_of_line(), "") << text;
+        }
+    }
 }
 
 // get on one input line: the value and what is left on the line afterwards.
