@@ -160,6 +160,15 @@ TEST(ValueOf, RefusesTextsLongerThan255Characters) {
     }
 }
 
+TEST(ValueOf, HugeExponentsAreAnsweredAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(console::value_of("1e2147483647").status, number_status::out_of_range);
+    EXPECT_EQ(bits(console::value_of("1e-2147483647").value), 0U);
+    EXPECT_EQ(bits(console::value_of("-1.5e-2147483647").value), 0x80000000U);
+    EXPECT_EQ(bits(console::value_of("0.000000001e-2147483647").value), 0U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 // What the scanner notes of a number: how much it took, the sign, the base,
 // the mantissa's digits with the place of the point, and the exponent as
 // accumulated.
