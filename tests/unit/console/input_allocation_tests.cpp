@@ -3,32 +3,17 @@
 #include "dialogue/console/input.hpp"
 #include "dialogue/console/number_text.hpp"
 #include "dialogue/console/streams.hpp"
+#include "unit/console/allocation_count.hpp"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,14 +48,14 @@ TEST(InputAllocation, GetAndValueOfAllocateNothingPerNumber) {
     std::vector<float> read(rounds * texts.size());
     std::vector<float> valued(texts.size());
 
-    const long before = allocations.load();
+    const long before = unit::allocations();
     for (float& value : read) {
         value = console::get(*in);
         console::skip_line(*in);
     }
-    const long by_get = allocations.load() - before;
+    const long by_get = unit::allocations() - before;
     for (std::size_t i = 0; i < texts.size(); ++i) valued[i] = console::value_of(texts[i]).value;
-    const long by_value_of = allocations.load() - before - by_get;
+    const long by_value_of = unit::allocations() - before - by_get;
 
     delete in;
     std::fclose(file);
