@@ -24,7 +24,6 @@ public:
     program_error(error_kind kind, std::string message)
         : std::runtime_error(std::string(report_name(kind))), kind_(kind), message_(std::move(message)) {}
     error_kind kind() const { return kind_; }
-    std::string_view name() const { return report_name(kind_); }
     const std::string& message() const { return message_; }
 
 private:

@@ -54,15 +54,15 @@ public:
     void push_back(int byte);
     bool is_regular_file() const { return regular_file_; }
 
+    // For a regular file, moves its offset back by the bytes read from the
+    // descriptor but not consumed, and forgets them. Nothing is read after this.
+    void hand_back_unread();
+
+private:
     // How many bytes of the input have been read from the descriptor but not
     // consumed: read ahead, looked at past a carriage return, or pushed back
     // (a line feed that arrived as carriage return + line feed counts two).
     std::size_t unconsumed() const;
-    // For a regular file, moves its offset back by `unconsumed()` bytes and
-    // forgets them. Nothing is read after this.
-    void hand_back_unread();
-
-private:
     int read_raw();
 
     static constexpr int nothing = -2;
